@@ -1,0 +1,57 @@
+#include "app/ImageButton.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+int buttonCode(Qt::MouseButton b) {
+    switch (b) {
+    case Qt::LeftButton: return 1;
+    case Qt::RightButton: return 2;
+    case Qt::MiddleButton: return 4;
+    default: return 0;
+    }
+}
+
+int buttonsCode(Qt::MouseButtons b) {
+    return (b & Qt::LeftButton ? 1 : 0) | (b & Qt::RightButton ? 2 : 0) |
+           (b & Qt::MiddleButton ? 4 : 0);
+}
+
+int shiftCode(Qt::KeyboardModifiers m) {
+    return (m & Qt::ShiftModifier ? 1 : 0) | (m & Qt::ControlModifier ? 2 : 0) |
+           (m & Qt::AltModifier ? 4 : 0);
+}
+
+ImageButton::ImageButton(QWidget* parent) : QWidget(parent) { setMouseTracking(true); }
+
+void ImageButton::setPicture(const QPixmap& picture) {
+    picture_ = picture;
+    update();
+}
+
+void ImageButton::setBorder(bool on) {
+    if (border_ == on) return;
+    border_ = on;
+    update();
+}
+
+void ImageButton::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    const QRect inner = rect().adjusted(1, 1, -1, -1);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    if (!picture_.isNull()) p.drawPixmap(inner, picture_);
+    if (border_) {
+        p.setPen(QColor(0x40, 0x40, 0x40));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+}
+
+void ImageButton::mousePressEvent(QMouseEvent* e) { emit pressed(buttonCode(e->button())); }
+
+void ImageButton::mouseMoveEvent(QMouseEvent*) { emit moved(); }
+
+void ImageButton::mouseReleaseEvent(QMouseEvent* e) {
+    emit released(buttonCode(e->button()));
+    if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint())) emit clicked();
+}

@@ -1,0 +1,106 @@
+#include "app/QtServices.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QColorDialog>
+#include <QFileDialog>
+#include <QFontDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QScreen>
+
+QtServices::QtServices(QString programFolder) : folder_(std::move(programFolder)) {}
+
+QtServices::~QtServices() = default;
+
+Services::Answer QtServices::messageBox(const QString& text, const QString& title, Buttons buttons) {
+    QMessageBox box(QMessageBox::NoIcon, title, displayText(text),
+                    buttons == Buttons::Ok ? QMessageBox::Ok : (QMessageBox::Yes | QMessageBox::No),
+                    parent_);
+    const int r = box.exec();
+    if (buttons == Buttons::Ok) return Answer::Ok;
+    return r == QMessageBox::Yes ? Answer::Yes : Answer::No;
+}
+
+QString QtServices::inputBox(const QString& prompt, const QString& title, const QString& defaultText) {
+    bool ok = false;
+    const QString s = QInputDialog::getText(parent_, title, prompt, QLineEdit::Normal, defaultText, &ok);
+    return ok ? s : QString();
+}
+
+std::optional<QString> QtServices::fileDialog(const FileRequest& request, bool save) {
+    QFileDialog dialog(parent_);
+    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    dialog.setNameFilter(qtFilter(request.filter));
+    if (!request.defaultExt.isEmpty()) dialog.setDefaultSuffix(request.defaultExt);
+    if (!request.overwritePrompt) dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    if (!request.initialName.isEmpty()) dialog.selectFile(request.initialName);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    return dialog.selectedFiles().constFirst();
+}
+
+std::optional<QString> QtServices::openFile(const FileRequest& request) {
+    return fileDialog(request, false);
+}
+
+std::optional<QString> QtServices::saveFile(const FileRequest& request) {
+    return fileDialog(request, true);
+}
+
+std::optional<QColor> QtServices::chooseColor() {
+    const QColor c = QColorDialog::getColor(lastColor_, parent_);
+    if (!c.isValid()) return std::nullopt;
+    lastColor_ = c;
+    return c;
+}
+
+std::optional<Services::FontChoice> QtServices::chooseFont(const FontChoice& current) {
+    QFont initial(current.face);
+    initial.setPointSizeF(current.size > 0 ? current.size : 9);
+    initial.setBold(current.bold);
+    initial.setItalic(current.italic);
+    bool ok = false;
+    const QFont f = QFontDialog::getFont(&ok, initial, parent_);
+    if (!ok) return std::nullopt;
+    return FontChoice{f.family(), f.pointSizeF(), f.bold(), f.italic()};
+}
+
+std::optional<int> QtServices::printDialog() {
+    if (!printer_) printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    QPrintDialog dialog(printer_.get(), parent_);
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    return std::max(1, printer_->copyCount());
+}
+
+bool QtServices::printImage(const QImage& page, int copies) {
+    if (!printer_) printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printer_->setCopyCount(std::max(1, copies));
+    QPainter p;
+    if (!p.begin(printer_.get())) return false;
+    // The map at its screen size: scale from the screen's to the printer's resolution.
+    const double scale = double(printer_->resolution()) / 96.0;
+    p.scale(scale, scale);
+    p.drawImage(0, 0, page);
+    return p.end();
+}
+
+void QtServices::clipboardClear() { QApplication::clipboard()->clear(); }
+
+void QtServices::clipboardSetImage(const QImage& image) { QApplication::clipboard()->setImage(image); }
+
+bool QtServices::clipboardHasImage() {
+    const QMimeData* d = QApplication::clipboard()->mimeData();
+    return d && d->hasImage();
+}
+
+QImage QtServices::clipboardImage() { return QApplication::clipboard()->image(); }
+
+QSize QtServices::screenSize() {
+    const QScreen* s = QGuiApplication::primaryScreen();
+    return s ? s->size() : QSize(800, 600);
+}

@@ -1,0 +1,40 @@
+// The services as the editor shows them: Qt's own dialogs (in Japanese through
+// Qt's translation), the system clipboard and the printer.
+#pragma once
+
+#include "app/Services.h"
+
+#include <QPointer>
+#include <QWidget>
+#include <memory>
+
+class QPrinter;
+
+class QtServices : public Services {
+public:
+    explicit QtServices(QString programFolder);
+    ~QtServices() override;
+    void setParentWindow(QWidget* parent) { parent_ = parent; }
+
+    Answer messageBox(const QString& text, const QString& title, Buttons buttons) override;
+    QString inputBox(const QString& prompt, const QString& title, const QString& defaultText) override;
+    std::optional<QString> openFile(const FileRequest& request) override;
+    std::optional<QString> saveFile(const FileRequest& request) override;
+    std::optional<QColor> chooseColor() override;
+    std::optional<FontChoice> chooseFont(const FontChoice& current) override;
+    std::optional<int> printDialog() override;
+    bool printImage(const QImage& page, int copies) override;
+    void clipboardClear() override;
+    void clipboardSetImage(const QImage& image) override;
+    bool clipboardHasImage() override;
+    QImage clipboardImage() override;
+    QSize screenSize() override;
+    QString programFolder() override { return folder_; }
+
+private:
+    std::optional<QString> fileDialog(const FileRequest& request, bool save);
+    QPointer<QWidget> parent_;
+    QString folder_;
+    QColor lastColor_{Qt::black};
+    std::unique_ptr<QPrinter> printer_;
+};

@@ -1,0 +1,54 @@
+// Services for tests: every message box and dialog is recorded, and its answer
+// comes from a queue the test fills beforehand. An unscripted message box answers
+// Ok or No, an unscripted dialog is cancelled.
+#pragma once
+
+#include "app/Services.h"
+
+#include <QList>
+#include <QStringList>
+#include <deque>
+
+class ScriptedServices : public Services {
+public:
+    struct Message {
+        QString text;
+        QString title;
+        Buttons buttons;
+    };
+
+    // Answers, taken front first.
+    std::deque<Answer> messageAnswers;
+    std::deque<QString> inputAnswers;
+    std::deque<std::optional<QString>> fileAnswers;
+    std::deque<std::optional<QColor>> colorAnswers;
+    std::deque<std::optional<FontChoice>> fontAnswers;
+    std::deque<std::optional<int>> printAnswers;
+
+    // What was asked, in order.
+    QList<Message> messages;
+    QStringList inputPrompts;
+    QList<FileRequest> fileRequests;
+    int colorDialogs = 0;
+    int fontDialogs = 0;
+    QList<QImage> printed;
+
+    QSize screen{1024, 768};
+    QString folder;
+    QImage clipboard;
+
+    Answer messageBox(const QString& text, const QString& title, Buttons buttons) override;
+    QString inputBox(const QString& prompt, const QString& title, const QString& defaultText) override;
+    std::optional<QString> openFile(const FileRequest& request) override;
+    std::optional<QString> saveFile(const FileRequest& request) override;
+    std::optional<QColor> chooseColor() override;
+    std::optional<FontChoice> chooseFont(const FontChoice& current) override;
+    std::optional<int> printDialog() override;
+    bool printImage(const QImage& page, int copies) override;
+    void clipboardClear() override { clipboard = QImage(); }
+    void clipboardSetImage(const QImage& image) override { clipboard = image; }
+    bool clipboardHasImage() override { return !clipboard.isNull(); }
+    QImage clipboardImage() override { return clipboard; }
+    QSize screenSize() override { return screen; }
+    QString programFolder() override { return folder; }
+};

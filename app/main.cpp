@@ -1,0 +1,32 @@
+// Start-up: the program's folder becomes the working folder, Qt speaks Japanese,
+// and the main window opens.
+#include "app/ProgramFolder.h"
+#include "app/QtServices.h"
+#include "app/frmmap5.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLibraryInfo>
+#include <QTranslator>
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("potemachi"));
+    const QString folder = findProgramFolder();
+    QDir::setCurrent(folder);
+
+    // Qt's own dialogs (buttons, file and colour dialogs) in Japanese.
+    QTranslator qtJapanese;
+    if (qtJapanese.load(QLocale(QLocale::Japanese), QStringLiteral("qtbase"), QStringLiteral("_"),
+                        QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&qtJapanese);
+    QFont uiFont(QStringLiteral("IPAPGothic"));
+    uiFont.setPointSize(9);
+    QApplication::setFont(uiFont);
+
+    QtServices services(folder);
+    frmmap5 window(services);
+    services.setParentWindow(&window);
+    window.show();
+    return QApplication::exec();
+}

@@ -1,0 +1,16 @@
+// States 98, 99 and 100: dragging the canvas's right edge, bottom edge or corner.
+// The canvas never shrinks to 24 pixels or less: it is set back to 30 with a message.
+#pragma once
+
+#include "canvas/Tool.h"
+
+class EdgeDragTool : public Tool {
+public:
+    enum Edge { Right, Bottom, Corner };
+    explicit EdgeDragTool(Edge edge) : edge_(edge) {}
+    void drag(Canvas& c, const PointerEvent& e) override;
+    void release(Canvas& c, const PointerEvent& e) override;
+
+private:
+    Edge edge_;
+};

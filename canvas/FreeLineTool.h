@@ -1,0 +1,10 @@
+// Tool 0: a free line following the pointer with the canvas pen.
+#pragma once
+
+#include "canvas/Tool.h"
+
+class FreeLineTool : public Tool {
+public:
+    void press(Canvas& c, const PointerEvent& e) override;
+    void drag(Canvas& c, const PointerEvent& e) override;
+};

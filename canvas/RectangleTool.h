@@ -1,0 +1,16 @@
+// Tools 5 and 7: a rectangle outline (with an inner outline for double lines)
+// or a rectangle filled with the pen colour, dragged out with the Shape6 band.
+#pragma once
+
+#include "canvas/Tool.h"
+
+class RectangleTool : public Tool {
+public:
+    explicit RectangleTool(bool filled) : filled_(filled) {}
+    void press(Canvas& c, const PointerEvent& e) override;
+    void drag(Canvas& c, const PointerEvent& e) override;
+    void release(Canvas& c, const PointerEvent& e) override;
+
+private:
+    bool filled_;
+};

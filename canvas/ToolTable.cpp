@@ -1,0 +1,23 @@
+// The one place where each tool state gets its press, drag and release steps.
+#include "canvas/Canvas.h"
+#include "canvas/CircleTool.h"
+#include "canvas/EdgeDragTool.h"
+#include "canvas/EraserTool.h"
+#include "canvas/FloodFillTool.h"
+#include "canvas/FreeLineTool.h"
+#include "canvas/RectangleTool.h"
+#include "canvas/StraightLineTool.h"
+
+void registerTools(Canvas& c) {
+    c.setTool(0, std::make_unique<FreeLineTool>());
+    c.setTool(1, std::make_unique<StraightLineTool>());
+    c.setTool(5, std::make_unique<RectangleTool>(false));
+    c.setTool(6, std::make_unique<CircleTool>(false));
+    c.setTool(7, std::make_unique<RectangleTool>(true));
+    c.setTool(8, std::make_unique<CircleTool>(true));
+    c.setTool(9, std::make_unique<EraserTool>());
+    c.setTool(10, std::make_unique<FloodFillTool>());
+    c.setTool(98, std::make_unique<EdgeDragTool>(EdgeDragTool::Right));
+    c.setTool(99, std::make_unique<EdgeDragTool>(EdgeDragTool::Bottom));
+    c.setTool(100, std::make_unique<EdgeDragTool>(EdgeDragTool::Corner));
+}

@@ -1,0 +1,25 @@
+// The six-picture undo ring. Every left press on the canvas stores the map and
+// advances; every left release stores without advancing; each restore goes one
+// picture further back and the sixth in a row comes back to the newest.
+#pragma once
+
+#include <QImage>
+#include <array>
+
+class UndoRing {
+public:
+    static constexpr int kSlots = 6;
+
+    // Slots 0..4 receive the blank canvas at start; slot 5 stays empty.
+    void fillAtStart(const QImage& blank);
+    // Left press: store into slot undoindex, then advance.
+    void storeAndAdvance(const QImage& canvas);
+    // Left release: store into slot undoindex without advancing.
+    void store(const QImage& canvas);
+    // One more step back; the picture to put on the canvas (null: an empty slot).
+    const QImage& stepBack();
+
+    std::array<QImage, kSlots> imgyarinaosi;
+    int undoindex = 0;
+    int undostep = 0;
+};
