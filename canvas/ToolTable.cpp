@@ -5,12 +5,18 @@
 #include "canvas/EraserTool.h"
 #include "canvas/FloodFillTool.h"
 #include "canvas/FreeLineTool.h"
+#include "canvas/RailwayTool.h"
 #include "canvas/RectangleTool.h"
+#include "canvas/RiverTool.h"
+#include "canvas/RoadTool.h"
 #include "canvas/StraightLineTool.h"
 
 void registerTools(Canvas& c) {
     c.setTool(0, std::make_unique<FreeLineTool>());
     c.setTool(1, std::make_unique<StraightLineTool>());
+    c.setTool(2, std::make_unique<RoadTool>());
+    c.setTool(3, std::make_unique<RailwayTool>());
+    c.setTool(4, std::make_unique<RiverTool>());
     c.setTool(5, std::make_unique<RectangleTool>(false));
     c.setTool(6, std::make_unique<CircleTool>(false));
     c.setTool(7, std::make_unique<RectangleTool>(true));

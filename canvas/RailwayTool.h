@@ -1,0 +1,12 @@
+// Tool 3: a straight railway with a grey rubber band, straightened by Shift or
+// Ctrl; JR or private railway as the railway labels chose.
+#pragma once
+
+#include "canvas/Tool.h"
+
+class RailwayTool : public Tool {
+public:
+    void press(Canvas& c, const PointerEvent& e) override;
+    void drag(Canvas& c, const PointerEvent& e) override;
+    void release(Canvas& c, const PointerEvent& e) override;
+};
