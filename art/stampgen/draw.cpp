@@ -703,14 +703,14 @@ void roundSign(QPainter &p, const QColor &face, const QColor &ring, double ringW
     p.drawEllipse(QPointF(16, 16), 14.5 - ringW / 2 + 1, 14.5 - ringW / 2 + 1);
 }
 
-void stopTriangle(QPainter &p, const QString &text, double px) {
+void stopTriangle(QPainter &p, const QString &text, double px, const QRectF &at) {
     p.setPen(pen(kSignRed, 1));
     p.setBrush(kSignRed);
     p.drawPolygon(QPolygonF{{1, 4}, {31, 4}, {16, 30}});
     p.setPen(pen(QColor(255, 255, 255), 1));
     p.setBrush(Qt::NoBrush);
     p.drawPolygon(QPolygonF{{4.5, 6}, {27.5, 6}, {16, 26}});
-    glyph(p, text, QRectF(3, 6, 26, 12), px, QColor(255, 255, 255), true);
+    glyph(p, text, at, px, QColor(255, 255, 255), true);
 }
 
 } // namespace
@@ -720,9 +720,9 @@ Draw roadSign(const QString &k) {
         Local l(p, r, 32);
         const QColor white(255, 255, 255);
         if (k == "stop") {
-            stopTriangle(p, QStringLiteral("止まれ"), 8);
+            stopTriangle(p, QStringLiteral("止まれ"), 6.5, QRectF(7, 7, 18, 8));
         } else if (k == "slow") {
-            stopTriangle(p, QStringLiteral("徐行"), 10);
+            stopTriangle(p, QStringLiteral("徐行"), 8, QRectF(8, 7, 16, 9));
         } else if (k == "noentry") {
             p.setPen(Qt::NoPen);
             p.setBrush(kSignRed);
@@ -891,12 +891,12 @@ Draw arrow(const QString &k) {
                 p.translate(32, 0);
                 p.scale(-1, 1);
             }
+            // From the top round by the right to the left side; the head
+            // carries on clockwise, pointing up.
             p.setPen(pen(c, 4.5));
             p.setBrush(Qt::NoBrush);
-            p.drawArc(QRectF(5, 5, 22, 22), 120 * 16, 270 * 16);
-            // arc ends at 30 degrees above the right; point the head clockwise
-            const double a = qDegreesToRadians(120.0);
-            head(QPointF(16 + 11 * std::cos(a) + 1, 16 - 11 * std::sin(a) - 4), -10, c, 6);
+            p.drawArc(QRectF(5, 6, 22, 22), 90 * 16, -270 * 16);
+            head(QPointF(5.5, 7), -90, c, 6);
         } else if (k == "fourway") {
             const QColor c(30, 30, 30);
             p.setPen(pen(c, 4));
@@ -1043,14 +1043,18 @@ Draw flower(const QString &k) {
             petals(p, head, 8, 10, 4.5, QColor(250, 130, 190), 10);
             centre(p, head, 2.8, QColor(250, 200, 0));
         } else if (k == "dandelion") {
-            stem(p, 14);
-            petals(p, head, 22, 9, 2.2, QColor(255, 210, 0));
-            petals(p, head, 14, 5.5, 2, QColor(255, 230, 60), 8);
+            stem(p, 14, false);
+            p.setPen(pen(QColor(30, 120, 40), 0.8));
+            p.setBrush(QColor(80, 170, 60));
+            p.drawPolygon(QPolygonF{{16, 30}, {3, 27}, {6, 25}, {4, 23}, {9, 24}, {8, 21}, {16, 27}});
+            p.drawPolygon(QPolygonF{{16, 30}, {29, 27}, {26, 25}, {28, 23}, {23, 24}, {24, 21}, {16, 27}});
+            petals(p, head, 22, 8, 2.2, QColor(255, 235, 30));
+            petals(p, head, 14, 5, 2, QColor(255, 245, 110), 8);
         } else if (k == "chrysanthemum") {
             stem(p, 14);
-            petals(p, head, 20, 10, 2.6, QColor(250, 170, 0));
-            petals(p, head, 14, 6, 2.4, QColor(255, 200, 40), 10);
-            centre(p, head, 2.2, QColor(240, 160, 0));
+            petals(p, head, 24, 11, 2.8, QColor(235, 120, 0));
+            petals(p, head, 18, 7.5, 2.6, QColor(250, 160, 20), 7);
+            petals(p, head, 12, 4.5, 2.4, QColor(255, 190, 60), 15);
         } else if (k == "plum") { // a twig with round five-petal blossoms
             p.setPen(pen(QColor(100, 60, 30), 2.2));
             p.drawLine(QPointF(2, 30), QPointF(28, 4));
@@ -1104,6 +1108,48 @@ Draw flower(const QString &k) {
     };
 }
 
+// --------------------------------------------------------------- landscapes
+
+Draw scene(const QString &k) {
+    return [k](QPainter &p, const QRectF &r) {
+        Local l(p, r, 32);
+        QPainterPath frame;
+        frame.addRoundedRect(QRectF(1, 1, 30, 30), 4, 4);
+        p.setClipPath(frame);
+        p.setPen(Qt::NoPen);
+        if (k == "river") { // a river winding through green fields
+            p.fillRect(QRectF(0, 0, 32, 12), QColor(150, 210, 250));
+            p.setBrush(QColor(90, 150, 80));
+            p.drawEllipse(QRectF(-6, 6, 26, 14));
+            p.setBrush(QColor(120, 180, 90));
+            p.drawEllipse(QRectF(12, 7, 26, 12));
+            p.fillRect(QRectF(0, 12, 32, 20), QColor(130, 200, 90));
+            QPainterPath river;
+            river.moveTo(13, 12);
+            river.cubicTo(20, 16, 4, 22, 12, 32);
+            river.lineTo(26, 32);
+            river.cubicTo(14, 24, 26, 16, 16, 12);
+            river.closeSubpath();
+            p.setBrush(QColor(60, 130, 220));
+            p.drawPath(river);
+        } else if (k == "village") { // a mountain village among rice fields
+            p.fillRect(QRectF(0, 0, 32, 32), QColor(170, 220, 250));
+            p.setBrush(QColor(60, 130, 70));
+            p.drawPolygon(QPolygonF{{-4, 18}, {10, 4}, {22, 14}, {28, 8}, {38, 18}});
+            p.fillRect(QRectF(0, 17, 32, 15), QColor(150, 210, 90));
+            p.setPen(pen(QColor(100, 160, 60), 1));
+            for (double y : {22.0, 27.0})
+                p.drawLine(QPointF(0, y), QPointF(32, y));
+            p.setPen(pen(QColor(60, 40, 30), 0.8));
+            p.setBrush(QColor(200, 80, 50));
+            p.drawPolygon(QPolygonF{{6, 19}, {11, 14}, {16, 19}});
+            p.setBrush(QColor(250, 240, 220));
+            p.drawRect(QRectF(7.5, 19, 7, 4));
+        }
+        p.setClipping(false);
+    };
+}
+
 // ----------------------------------------------------------------- patterns
 
 // Patterns fill the whole cell and repeat with a period that divides 32,
@@ -1114,7 +1160,7 @@ Draw pattern(const QString &k) {
         Local l(p, r, 32);
         p.setPen(Qt::NoPen);
         auto bg = [&](const QColor &c) { p.fillRect(QRectF(0, 0, 32, 32), c); };
-        const QColor light(252, 252, 248);
+        const QColor light(238, 238, 232); // below the white snap, so it stays opaque
         if (k == "stripes-h") {
             bg(light);
             p.setBrush(QColor(230, 50, 50));

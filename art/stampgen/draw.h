@@ -28,3 +28,4 @@ Draw roadSign(const QString &kind);
 Draw arrow(const QString &kind);
 Draw flower(const QString &kind);
 Draw pattern(const QString &kind);
+Draw scene(const QString &kind);
