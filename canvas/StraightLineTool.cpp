@@ -1,6 +1,7 @@
 #include "canvas/StraightLineTool.h"
 
 #include "canvas/Canvas.h"
+#include "canvas/CurveDrag.h"
 #include "canvas/RubberBand.h"
 #include "lines/DoubleLine.h"
 
@@ -11,10 +12,16 @@ void StraightLineTool::press(Canvas& c, const PointerEvent& e) {
 }
 
 void StraightLineTool::drag(Canvas& c, const PointerEvent& e) {
-    if (!c.curve.bending()) rubberband::follow(c, e);
+    if (!c.curve.bending()) {
+        rubberband::follow(c, e);
+        return;
+    }
+    curvegeom::drawCurve(c.picmain, curvedrag::restart(c, e.pos));
+    c.refresh();
 }
 
 void StraightLineTool::release(Canvas& c, const PointerEvent& e) {
+    // A bent line is already on the canvas: the last arcs stay.
     if (c.curve.bending()) return;
     const auto end = stroke::axisEnd(QPointF(c.startx, c.starty), e.pos, e.shift);
     if (!end) return;

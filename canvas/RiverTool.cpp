@@ -1,0 +1,96 @@
+#include "canvas/RiverTool.h"
+
+#include "canvas/CurveDrag.h"
+#include "canvas/FeatureStroke.h"
+#include "canvas/RubberBand.h"
+
+namespace {
+
+bool straightMode(const Canvas& c) {
+    return c.kawamassugu != 0;
+}
+bool framed(const Canvas& c) {
+    return c.lines.kawawaku != 0;
+}
+// The whole width, which is also the frame's; the water inside a frame is
+// narrower by three pixels on each side.
+int outerWidth(const Canvas& c) {
+    return c.lines.futosa * 4 + 8;
+}
+int innerWidth(const Canvas& c) {
+    return c.lines.futosa * 4 + 2;
+}
+
+} // namespace
+
+void RiverTool::press(Canvas& c, const PointerEvent& e) {
+    Surface& s = c.picmain;
+    s.current = e.pos;
+    c.startx = e.x();
+    c.starty = e.y();
+    featurestroke::savePen(c);
+    s.penColor = c.riverColour;
+    s.penWidth = outerWidth(c);
+    c.ov.Line1.width = outerWidth(c);
+    if (straightMode(c)) rubberband::start(c, e.pos, outerWidth(c));
+}
+
+void RiverTool::drag(Canvas& c, const PointerEvent& e) {
+    Surface& s = c.picmain;
+    if (straightMode(c)) {
+        if (!c.curve.bending()) {
+            rubberband::follow(c, e);
+            return;
+        }
+        const auto curve = curvedrag::restart(c, e.pos);
+        s.penWidth = outerWidth(c);
+        if (framed(c)) {
+            s.penColor = kFrame;
+            curvegeom::drawCurve(s, curve);
+            s.penWidth = innerWidth(c);
+            s.penColor = c.riverColour;
+        }
+        curvegeom::drawCurve(s, curve);
+        c.refresh();
+        return;
+    }
+    if (framed(c)) {
+        // The frame is drawn first as a grey band; the water goes inside it at release.
+        if (!featurestroke::pathHasRoom(c)) return;
+        s.penColor = kFrame;
+        s.penWidth = outerWidth(c);
+        s.lineTo(e.pos);
+        featurestroke::recordPoint(c, e.pos);
+    } else {
+        s.penWidth = outerWidth(c);
+        s.lineTo(e.pos);
+    }
+    c.refresh();
+}
+
+void RiverTool::release(Canvas& c, const PointerEvent& e) {
+    Surface& s = c.picmain;
+    const QPointF start(c.startx, c.starty);
+    if (straightMode(c)) {
+        if (!c.curve.bending()) {
+            if (const auto end = stroke::axisEnd(start, e.pos, e.shift)) {
+                s.penWidth = outerWidth(c);
+                if (framed(c)) {
+                    s.line(start, *end, kFrame);
+                    s.penWidth = innerWidth(c);
+                }
+                s.line(start, *end);
+            }
+        }
+    } else if (framed(c)) {
+        if (c.pathcount >= Canvas::kPathLength) {
+            // Cut short while drawing: the water would stop midway, so none is drawn.
+            c.pathcount = 0;
+        } else {
+            s.penWidth = innerWidth(c);
+            s.penColor = c.riverColour;
+            featurestroke::drawPath(c);
+        }
+    }
+    featurestroke::restorePen(c);
+}

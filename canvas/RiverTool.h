@@ -1,0 +1,15 @@
+// Tool 4: a river in the river colour, with or without a grey frame. Straight (a
+// rubber band, straightened by Shift or Ctrl, bendable by the curve option) or
+// freehand.
+#pragma once
+
+#include "canvas/Tool.h"
+
+class RiverTool : public Tool {
+public:
+    static constexpr unsigned kFrame = 0x808080;
+
+    void press(Canvas& c, const PointerEvent& e) override;
+    void drag(Canvas& c, const PointerEvent& e) override;
+    void release(Canvas& c, const PointerEvent& e) override;
+};
