@@ -509,10 +509,12 @@ Draw mapSymbol(const QString &k) {
             p.drawEllipse(QPointF(22.5, 5), 1.3, 1.3);
         } else if (k == "factory") {
             gear(p, c, 13, 8);
-        } else if (k == "power") { // gear and an electric line
-            gear(p, QPointF(16, 13), 10, 6);
-            p.drawLine(QPointF(12, 22), QPointF(9, 29));
-            p.drawLine(QPointF(20, 22), QPointF(23, 29));
+        } else if (k == "power") { // a gear and the lines of an electric circuit
+            gear(p, c, 8.5, 6);
+            p.drawLine(QPointF(16, 7.5), QPointF(16, 2));
+            p.drawLine(QPointF(16, 24.5), QPointF(16, 30));
+            p.drawLine(QPointF(7.5, 16), QPointF(2, 16));
+            p.drawLine(QPointF(24.5, 16), QPointF(30, 16));
         } else if (k == "library") {
             QPainterPath b;
             b.moveTo(16, 10);
@@ -553,9 +555,9 @@ Draw mapSymbol(const QString &k) {
             p.drawLine(QPointF(7, 23), QPointF(25, 23));
         } else if (k == "field") { // two seed leaves
             QPainterPath v;
-            v.moveTo(7, 8);
-            v.quadTo(8, 22, 16, 25);
-            v.quadTo(24, 22, 25, 8);
+            v.moveTo(5, 9);
+            v.quadTo(13, 12, 16, 26);
+            v.quadTo(19, 12, 27, 9);
             p.drawPath(v);
         } else if (k == "orchard") {
             p.drawEllipse(QPointF(16, 19), 8, 8);
@@ -585,9 +587,9 @@ Draw mapSymbol(const QString &k) {
             p.drawLine(QPointF(8, 14), QPointF(10, 25));
             p.drawLine(QPointF(24, 14), QPointF(22, 25));
             p.drawLine(QPointF(5, 25), QPointF(27, 25));
-        } else if (k == "castle") { // ground plan of a keep and its walls
-            p.drawPolygon(QPolygonF{{5, 27}, {5, 13}, {11, 13}, {11, 6}, {21, 6}, {21, 13}, {27, 13}, {27, 27}});
-            p.drawLine(QPointF(11, 13), QPointF(21, 13));
+        } else if (k == "castle") { // the rope plan laid out for building a castle: an open-bottomed 凸
+            p.setPen(pen(kBlack, 2.6));
+            p.drawPolyline(QPolygonF{{5, 26}, {5, 15}, {11, 15}, {11, 7}, {21, 7}, {21, 15}, {27, 15}, {27, 26}});
         } else if (k == "historic") {
             p.setBrush(kBlack);
             for (QPointF d : {QPointF(16, 9), QPointF(9, 22), QPointF(23, 22)})
