@@ -1,8 +1,12 @@
 // Shared by the benchmarks: a memcpy of a canvas-sized buffer, the yardstick
-// every figure is reported against.
+// every figure is reported against ("x_memcpy" counter), and a headless Qt.
 #pragma once
 
 #include <benchmark/benchmark.h>
+
+#include <QGuiApplication>
+#include <algorithm>
+#include <chrono>
 #include <cstring>
 #include <vector>
 
@@ -13,4 +17,49 @@ inline void memcpyCanvas(benchmark::State& state, int w = 1500, int h = 900) {
         benchmark::DoNotOptimize(b.data());
         benchmark::ClobberMemory();
     }
+    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(a.size()));
 }
+
+// Seconds for one memcpy of a 1500 x 900 RGB32 canvas: the best of many runs.
+inline double memcpyBaselineSeconds() {
+    static const double best = [] {
+        std::vector<unsigned char> a(size_t(1500) * 900 * 4, 1), b(a.size());
+        double t = 1e9;
+        for (int i = 0; i < 200; ++i) {
+            const auto s = std::chrono::steady_clock::now();
+            std::memcpy(b.data(), a.data(), a.size());
+            benchmark::DoNotOptimize(b.data());
+            benchmark::ClobberMemory();
+            t = std::min(t, std::chrono::duration<double>(std::chrono::steady_clock::now() - s).count());
+        }
+        return t;
+    }();
+    return best;
+}
+
+// Times fn() as one manual iteration, so the counter "x_memcpy" is the mean time
+// of one call divided by one canvas memcpy.
+template <typename Fn> void timeAgainstMemcpy(benchmark::State& state, Fn&& fn) {
+    double total = 0;
+    for (auto _ : state) {
+        const auto s = std::chrono::steady_clock::now();
+        fn();
+        const double t = std::chrono::duration<double>(std::chrono::steady_clock::now() - s).count();
+        state.SetIterationTime(t);
+        total += t;
+    }
+    if (state.iterations() > 0)
+        state.counters["x_memcpy"] = total / double(state.iterations()) / memcpyBaselineSeconds();
+}
+
+// A main() that brings up Qt headless before the benchmarks run.
+#define POTEMACHI_BENCH_MAIN(AppClass)                                                            \
+    int main(int argc, char** argv) {                                                             \
+        qputenv("QT_QPA_PLATFORM", "offscreen");                                                  \
+        AppClass app(argc, argv);                                                                 \
+        memcpyBaselineSeconds();                                                                  \
+        benchmark::Initialize(&argc, argv);                                                       \
+        benchmark::RunSpecifiedBenchmarks();                                                      \
+        benchmark::Shutdown();                                                                    \
+        return 0;                                                                                 \
+    }

@@ -1,0 +1,290 @@
+// The palette and the simple drawing tools through the real window.
+#include "support/TestSupport.h"
+
+#include <QtTest>
+
+class TestTools : public QObject {
+    Q_OBJECT
+private slots:
+    void straightLineAxis_data();
+    void straightLineAxis();
+    void rectangleBandKeepsFrameOnAnchorColumn();
+    void circleReusesPreviousRadius();
+    void filledShapesInPenColour_data();
+    void filledShapesInPenColour();
+    void squareEraserOnePerPress();
+    void roundEraserFollowsDrag();
+    void floodFillBoundedByPenColour();
+    void floodFillOnPenColourFillsNothing();
+    void roadRightClickTwice();
+    void eraserOutlineSquareAndBack();
+    void filledToolsForceSolid_data();
+    void filledToolsForceSolid();
+    void riverPenWidth();
+    void stampToolMarksScale();
+    void cancelledColourKeepsFill();
+    void toolChoiceClearsSavedAndOutlines_data();
+    void toolChoiceClearsSavedAndOutlines();
+    void lineKindMenuOnlyForLineTools_data();
+    void lineKindMenuOnlyForLineTools();
+};
+
+void TestTools::straightLineAxis_data() {
+    QTest::addColumn<int>("mods");
+    QTest::addColumn<QPoint>("endPixel");
+    QTest::addColumn<int>("drawn");
+    QTest::newRow("none") << int(Qt::NoModifier) << QPoint(200, 150) << 1;
+    QTest::newRow("shift: horizontal") << int(Qt::ShiftModifier) << QPoint(200, 100) << 1;
+    QTest::newRow("ctrl: vertical") << int(Qt::ControlModifier) << QPoint(100, 150) << 1;
+    QTest::newRow("shift+ctrl: nothing") << int(Qt::ShiftModifier | Qt::ControlModifier) << QPoint(200, 150) << 0;
+    QTest::newRow("alt: nothing") << int(Qt::AltModifier) << QPoint(200, 150) << 0;
+}
+
+void TestTools::straightLineAxis() {
+    QFETCH(int, mods);
+    QFETCH(QPoint, endPixel);
+    QFETCH(int, drawn);
+    WindowFixture f;
+    f.chooseTool(1);
+    QCOMPARE(f.w->map.toolstate, 1);
+    f.stroke(QPoint(100, 100), QPoint(200, 150), Qt::KeyboardModifiers(mods));
+    const QImage& img = f.canvas().picmain.image();
+    QCOMPARE(f.canvas().picmain.pixel(endPixel.x(), endPixel.y()) == 0, drawn == 1);
+    QCOMPARE(countPixels(img, 0x000000) > 0, drawn == 1);
+    QVERIFY(!f.canvas().ov.Line1.visible);
+}
+
+void TestTools::rectangleBandKeepsFrameOnAnchorColumn() {
+    WindowFixture f;
+    f.chooseTool(5);
+    f.press(QPoint(100, 100));
+    f.drag(QPoint(150, 140));
+    QCOMPARE(f.canvas().ov.Shape6.rect, QRectF(100, 100, 50, 40));
+    f.drag(QPoint(100, 170)); // on the press point's column: frame unchanged
+    QCOMPARE(f.canvas().ov.Shape6.rect, QRectF(100, 100, 50, 40));
+    f.release(QPoint(100, 170));
+    // The degenerate box is still drawn: a vertical line.
+    QCOMPARE(countPixels(f.canvas().picmain.image(), 0x000000), 71);
+    QVERIFY(!f.canvas().ov.Shape6.visible);
+}
+
+void TestTools::circleReusesPreviousRadius() {
+    WindowFixture f;
+    f.chooseTool(6);
+    f.stroke(QPoint(100, 100), QPoint(130, 140)); // radius 50
+    QCOMPARE(f.canvas().hankei, 50.0);
+    f.press(QPoint(300, 200));
+    f.release(QPoint(300, 200));
+    const Surface& s = f.canvas().picmain;
+    QCOMPARE(s.pixel(350, 200), 0x000000);
+    QCOMPARE(s.pixel(300, 150), 0x000000);
+    QCOMPARE(s.pixel(300, 200), 0xFFFFFF);
+}
+
+void TestTools::filledShapesInPenColour_data() {
+    QTest::addColumn<int>("tool");
+    QTest::newRow("filled rectangle") << 7;
+    QTest::newRow("filled circle") << 8;
+}
+
+void TestTools::filledShapesInPenColour() {
+    QFETCH(int, tool);
+    WindowFixture f;
+    f.chooseTool(tool);
+    f.canvas().picmain.penColor = 0x00AA00;
+    f.stroke(QPoint(100, 100), QPoint(140, 100));
+    const Surface& s = f.canvas().picmain;
+    QCOMPARE(s.pixel(tool == 7 ? 120 : 100, 100), 0x00AA00);
+    if (tool == 8) {
+        QCOMPARE(s.pixel(100, 120), 0x00AA00);
+        QCOMPARE(s.pixel(100, 150), 0xFFFFFF);
+    }
+    // Nothing but the pen colour and white.
+    QCOMPARE(countPixels(s.image(), 0x00AA00) + countPixels(s.image(), 0xFFFFFF), 640 * 480);
+}
+
+void TestTools::squareEraserOnePerPress() {
+    WindowFixture f;
+    f.canvas().picmain.filledBox(QPointF(0, 0), QPointF(639, 479), 0x000000);
+    f.w->lines.futosa = 5; // 16 pixels
+    f.chooseTool(9, Qt::RightButton);
+    QCOMPARE(f.canvas().kesigomusikaku, -1);
+    QCOMPARE(f.canvas().picmain.penWidth, 16);
+    f.drag(QPoint(100, 100), Qt::NoButton);
+    f.press(QPoint(100, 100));
+    QCOMPARE(f.canvas().picmain.penWidth, 1);
+    f.drag(QPoint(300, 300));
+    f.release(QPoint(300, 300));
+    // One square around (100, 100), nothing along the drag; the pen is back.
+    const QImage& img = f.canvas().picmain.image();
+    const int erased = countPixels(img, 0xFFFFFF);
+    QVERIFY(erased >= 16 * 16 && erased <= 18 * 18);
+    QCOMPARE(countPixels(img, 0xFFFFFF, QRect(90, 90, 20, 20)), erased);
+    QCOMPARE(f.canvas().picmain.penWidth, 16);
+    QCOMPARE(f.canvas().picmain.penColor, QRgb(0x000000));
+}
+
+void TestTools::roundEraserFollowsDrag() {
+    WindowFixture f;
+    f.canvas().picmain.filledBox(QPointF(0, 0), QPointF(639, 479), 0xFF0000);
+    f.canvas().picmain.penColor = 0x0000FF;
+    f.w->lines.futosa = 3; // 8 pixels
+    f.chooseTool(9);
+    f.stroke(QPoint(100, 100), QPoint(300, 100));
+    const Surface& s = f.canvas().picmain;
+    QCOMPARE(s.pixel(200, 100), 0xFFFFFF);
+    QCOMPARE(s.pixel(200, 97), 0xFFFFFF);
+    QCOMPARE(s.pixel(200, 110), 0xFF0000);
+    QCOMPARE(s.penColor, QRgb(0x0000FF));
+}
+
+void TestTools::floodFillBoundedByPenColour() {
+    WindowFixture f;
+    Surface& s = f.canvas().picmain;
+    s.box(QPointF(100, 100), QPointF(300, 200), 0x000000);
+    s.line(QPointF(200, 101), QPointF(200, 199), 0xFF0000); // another colour: crossed
+    f.services.colorAnswers.push_back(QColor(0, 0, 255));
+    f.chooseTool(10);
+    QCOMPARE(f.services.colorDialogs, 1);
+    f.press(QPoint(150, 150));
+    f.release(QPoint(150, 150));
+    QCOMPARE(s.pixel(150, 150), 0x0000FF);
+    QCOMPARE(s.pixel(250, 150), 0x0000FF);
+    QCOMPARE(s.pixel(200, 150), 0x0000FF);
+    QCOMPARE(s.pixel(50, 50), 0xFFFFFF);
+}
+
+void TestTools::floodFillOnPenColourFillsNothing() {
+    WindowFixture f;
+    Surface& s = f.canvas().picmain;
+    s.line(QPointF(0, 50), QPointF(639, 50), 0x000000);
+    f.services.colorAnswers.push_back(QColor(0, 0, 255));
+    f.chooseTool(10);
+    f.press(QPoint(100, 50));
+    f.release(QPoint(100, 50));
+    QCOMPARE(countPixels(s.image(), 0x0000FF), 0);
+}
+
+void TestTools::roadRightClickTwice() {
+    WindowFixture f;
+    const QPixmap normal = f.w->imgtool[2]->picture();
+    f.chooseTool(2, Qt::RightButton);
+    QCOMPARE(f.canvas().roadmassugu, 0);
+    QCOMPARE(f.w->map.toolstate, 2);
+    QVERIFY(f.w->imgtool[2]->picture().cacheKey() != normal.cacheKey() || normal.isNull());
+    QVERIFY(f.w->picroadwidth->isVisible());
+    f.chooseTool(2, Qt::RightButton);
+    QCOMPARE(f.canvas().roadmassugu, -1);
+    QCOMPARE(f.w->imgtool[2]->picture().cacheKey(), normal.cacheKey());
+    QCOMPARE(f.w->map.toolstate, 2);
+    // The road width panel is marked on the current width (row 4 is blue).
+    QCOMPARE(f.w->roadPanel.pixel(2, 60), 0x0000FF);
+    f.chooseTool(0);
+    QVERIFY(!f.w->picroadwidth->isVisible());
+}
+
+void TestTools::eraserOutlineSquareAndBack() {
+    WindowFixture f;
+    f.chooseTool(9, Qt::RightButton);
+    QCOMPARE(f.canvas().ov.Shape5.kind, OverlayShape::Square);
+    f.chooseTool(9);
+    QCOMPARE(f.canvas().ov.Shape5.kind, OverlayShape::Square);
+    f.chooseTool(0);
+    QCOMPARE(f.canvas().ov.Shape5.kind, OverlayShape::Circle);
+    f.chooseTool(9);
+    QCOMPARE(f.canvas().ov.Shape5.kind, OverlayShape::Square);
+    f.chooseTool(9, Qt::RightButton);
+    QCOMPARE(f.canvas().ov.Shape5.kind, OverlayShape::Circle);
+    QCOMPARE(f.canvas().kesigomusikaku, 0);
+}
+
+void TestTools::filledToolsForceSolid_data() {
+    QTest::addColumn<int>("tool");
+    QTest::addColumn<int>("style");
+    QTest::newRow("filled rectangle") << 7 << int(Surface::PenSolid);
+    QTest::newRow("filled circle") << 8 << int(Surface::PenSolid);
+    QTest::newRow("rectangle keeps dots") << 5 << int(Surface::PenDot);
+}
+
+void TestTools::filledToolsForceSolid() {
+    QFETCH(int, tool);
+    QFETCH(int, style);
+    WindowFixture f;
+    f.canvas().picmain.penStyle = Surface::PenDot;
+    f.w->lines.sentype = 1;
+    f.chooseTool(tool);
+    QCOMPARE(f.canvas().picmain.penStyle, style);
+    QCOMPARE(f.w->lines.sentype, style == Surface::PenSolid ? 0 : 1);
+}
+
+void TestTools::riverPenWidth() {
+    WindowFixture f;
+    f.w->lines.futosa = 8;
+    f.chooseTool(4);
+    QCOMPARE(f.canvas().picmain.penWidth, 40);
+    f.chooseTool(1);
+    QCOMPARE(f.canvas().picmain.penWidth, 32);
+    f.chooseTool(4, Qt::RightButton);
+    QCOMPARE(f.canvas().kawamassugu, -1);
+    QCOMPARE(f.canvas().picmain.penWidth, 40);
+}
+
+void TestTools::stampToolMarksScale() {
+    WindowFixture f;
+    f.w->map.bairitu = 2;
+    f.chooseTool(11);
+    QVERIFY(f.w->picstampmain->isVisible());
+    QCOMPARE(f.w->lblookisa[2]->backColor(), QRgb(0xFFFF00));
+    for (int i : {0, 1, 3}) QCOMPARE(f.w->lblookisa[size_t(i)]->backColor(), QRgb(0xFFFFFF));
+}
+
+void TestTools::cancelledColourKeepsFill() {
+    WindowFixture f;
+    f.chooseTool(2); // the road panel shows
+    f.canvas().picmain.fillColor = 0x123456;
+    f.services.colorAnswers.push_back(std::nullopt);
+    f.chooseTool(10);
+    QCOMPARE(f.w->map.toolstate, 10);
+    QCOMPARE(f.canvas().picmain.fillColor, QRgb(0x123456));
+    // The handler ended at the cancel: the road panel left by the road stays.
+    QVERIFY(f.w->picroadwidth->isVisible());
+}
+
+void TestTools::toolChoiceClearsSavedAndOutlines_data() {
+    QTest::addColumn<int>("tool");
+    for (int i = 0; i < 12; ++i) QTest::addRow("tool %d", i) << i;
+}
+
+void TestTools::toolChoiceClearsSavedAndOutlines() {
+    QFETCH(int, tool);
+    WindowFixture f;
+    f.w->hozonflag = -1;
+    Overlays& ov = f.canvas().ov;
+    ov.Shape2.visible = ov.Shape3.visible = ov.Shape4.visible = true;
+    f.services.colorAnswers.push_back(QColor(Qt::red));
+    f.chooseTool(tool);
+    QCOMPARE(f.w->hozonflag, 0);
+    QCOMPARE(f.w->map.toolstate, tool);
+    QVERIFY(!ov.Shape2.visible && !ov.Shape3.visible && !ov.Shape4.visible);
+    QVERIFY(!f.w->imgtool[size_t(tool)]->border());
+    QVERIFY(f.w->imgtool[size_t((tool + 1) % 12)]->border());
+    QCOMPARE(f.w->lbljr->isVisible(), tool == 3);
+}
+
+void TestTools::lineKindMenuOnlyForLineTools_data() {
+    QTest::addColumn<int>("tool");
+    QTest::addColumn<bool>("shown");
+    for (int i = 0; i < 12; ++i) QTest::addRow("tool %d", i) << i << (i == 0 || i == 1 || i == 5 || i == 6);
+}
+
+void TestTools::lineKindMenuOnlyForLineTools() {
+    QFETCH(int, tool);
+    QFETCH(bool, shown);
+    WindowFixture f;
+    f.services.colorAnswers.push_back(QColor(Qt::red));
+    f.chooseTool(tool);
+    QCOMPARE(f.w->menus.mnusenhenko->menuAction()->isVisible(), shown);
+}
+
+QTEST_MAIN(TestTools)
+#include "tst_tools.moc"
