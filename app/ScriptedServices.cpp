@@ -15,8 +15,11 @@ Services::Answer ScriptedServices::messageBox(const QString& text, const QString
     return take(messageAnswers, buttons == Buttons::Ok ? Answer::Ok : Answer::No);
 }
 
-QString ScriptedServices::inputBox(const QString& prompt, const QString&, const QString&) {
+QString ScriptedServices::inputBox(const QString& prompt, const QString& title,
+                                  const QString& defaultText) {
     inputPrompts.append(prompt);
+    inputTitles.append(title);
+    inputDefaults.append(defaultText);
     return take(inputAnswers, QString());
 }
 

@@ -28,6 +28,8 @@ public:
     // What was asked, in order.
     QList<Message> messages;
     QStringList inputPrompts;
+    QStringList inputTitles;
+    QStringList inputDefaults;
     QList<FileRequest> fileRequests;
     int colorDialogs = 0;
     int fontDialogs = 0;

@@ -15,6 +15,7 @@ frmmap5::frmmap5(Services& s, QWidget* parent)
     menus.build(menuBar());
     createControls();
     connectControls();
+    connectLineSettings();
     canvas.setHost(this);
     Form_Load();
 }

@@ -35,6 +35,20 @@ public:
     void imgtool_MouseUp(int index, int button);
     void setPaletteBorders(ImageButton* current);
 
+    // Line settings: thickness and road width panels, line kind and option menus,
+    // railway labels and the pen colour.
+    void picfutosa_MouseDown(int button, float x, float y);
+    void picroadwidth_MouseDown(int button, float y);
+    void mnusenhenko_Click();
+    void lineKind_Click(QAction* item);
+    void mnuhabahenko_Click();
+    void mnumageru_Click();
+    void mnuwakuari_Click();
+    void mnuwakunasi_Click();
+    void lbljr_Click();
+    void lblsitetu_Click();
+    void changePenColour();
+
     // CanvasHost.
     void refresh() override;
     void overlaysChanged() override;
@@ -95,6 +109,7 @@ private:
     void Form_Load();
     void createControls();
     void connectControls();
+    void connectLineSettings();
     void readUserStamps();
     bool ending_ = false;
 };

@@ -26,7 +26,8 @@ void draw_roadwidth(Surface& s) {
     s.clear();
     s.penWidth = 1;
     s.penStyle = Surface::PenSolid;
-    for (int i = 0; i < 4; ++i) s.box(QPointF(0, 17 * i), QPointF(72, 17 * i + 17), 0x000000);
+    for (int i = 0; i < 4; ++i)
+        s.box(QPointF(0, 17 * i), QPointF(72, 17 * i + 17), 0x000000);
     s.penWidth = 3;
     s.line(QPointF(10, 9), QPointF(60, 9), 0x808080);
     // Rows 2 to 4: grey bars with a white dashed centre line, as roads are drawn.
@@ -44,8 +45,8 @@ void draw_roadwidth(Surface& s) {
 
 void markThickness(Surface& s, int futosa, double k) {
     const int col = futosa % 3, row = futosa / 3;
-    s.filledBox(QPointF(23 * k * col, 23 * k * row), QPointF(23 * k * col + 23 * k, 23 * k * row + 23 * k),
-                0x0000FF);
+    s.filledBox(QPointF(23 * k * col, 23 * k * row),
+                QPointF(23 * k * col + 23 * k, 23 * k * row + 23 * k), 0x0000FF);
     s.fillStyle = Surface::FillSolid;
     s.fillColor = 0xFFFFFF;
     s.circle(QPointF(23 * k * col + 11 * k, 23 * k * row + 11 * k), futosa + 1);
@@ -60,20 +61,28 @@ void markRoadWidth(Surface& s, int w, double k) {
     s.filledBox(QPointF(10 * k, y), QPointF(60 * k, y), 0xFFFFFF);
 }
 
+// The panel factor and the press point are single precision, and so are the
+// grid lines they are compared with: a press at exactly 23k then lands on column 1
+// and one at exactly 69k outside the grid.
 std::optional<int> thicknessAt(double x, double y, double k) {
-    const double cell = 23 * k;
-    if (!(x >= 0 && x < 3 * cell && y >= 0 && y < 3 * cell)) return std::nullopt;
-    // Columns and rows by comparison, as the grid lines fall (no division rounding).
-    const int col = x < cell ? 0 : (x < 2 * cell ? 1 : 2);
-    const int row = y < cell ? 0 : (y < 2 * cell ? 1 : 2);
-    return 3 * row + col;
+    const float kf = float(k);
+    const double bounds[4] = {0, 23.0f * kf, 46.0f * kf, 69.0f * kf};
+    auto band = [&](double v) -> std::optional<int> {
+        for (int i = 0; i < 3; ++i)
+            if (v >= bounds[i] && v < bounds[i + 1]) return i;
+        return std::nullopt;
+    };
+    const auto col = band(x), row = band(y);
+    if (!col || !row) return std::nullopt;
+    return 3 * *row + *col;
 }
 
 std::optional<int> roadWidthAt(double y, double k) {
-    if (y >= 0 && y < 17 * k) return 1;
-    if (y >= 17 * k && y < 34 * k) return 2;
-    if (y >= 34 * k && y < 51 * k) return 3;
-    if (y >= 51 * k && y < 72 * k) return 4;
+    const float kf = float(k);
+    // The last band reaches the panel's full height, 72k.
+    const double bounds[5] = {0, 17.0f * kf, 34.0f * kf, 51.0f * kf, 72.0f * kf};
+    for (int w = 1; w <= 4; ++w)
+        if (y >= bounds[w - 1] && y < bounds[w]) return w;
     return std::nullopt;
 }
 
