@@ -14,6 +14,7 @@
 #include "canvas/Tool.h"
 #include "edit/UndoRing.h"
 #include "lines/LineSettings.h"
+#include "stamps/StampRotation.h"
 
 #include <array>
 #include <memory>
@@ -73,6 +74,12 @@ public:
     int kawamassugu = 0;
     int kesigomusikaku = 0;
 
+    // Stamps: the two small-stamp sheets and their masks, the turned-stamp pictures,
+    // and the pictures the big-stamp and user-stamp windows hand over.
+    std::array<QImage, 2> picstamp, picstampm;
+    StampRotation rotation;
+    QImage bigstamp, bigstampm;
+    std::array<QImage, 10> userpic, userblack;
     int kaiten = 0;
     int stampdaibango = 0;
     int motostate = 0;
