@@ -16,6 +16,8 @@ frmmap5::frmmap5(Services& s, QWidget* parent)
     createControls();
     connectControls();
     connectLineSettings();
+    connectStampPalette();
+    connectEditing();
     canvas.setHost(this);
     Form_Load();
 }
@@ -139,4 +141,3 @@ void frmmap5::canvasResized() {
     picmain->update();
 }
 
-void frmmap5::showPopup(Popup) {}

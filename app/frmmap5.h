@@ -8,6 +8,7 @@
 #include "app/MainMenus.h"
 #include "app/PicMain.h"
 #include "app/Services.h"
+#include "app/StampSheetView.h"
 #include "app/SurfaceView.h"
 #include "canvas/Canvas.h"
 
@@ -48,6 +49,28 @@ public:
     void lbljr_Click();
     void lblsitetu_Click();
     void changePenColour();
+
+    // Undo, clear-all, pop-ups, stamp scale and rotation.
+    void yarinaosu();
+    void lblclear_Click();
+    void prepareYarinaosuMenu();
+    void prepareScaleMenu();
+    void lblookisa_Click(int i);
+    void markScale(int i);
+    void rescaleLastStamp(int i);
+    void setRotation(int kaiten);
+    QMenu* lastPopup = nullptr;
+
+    // Stamp palette: categories, paging, choosing a stamp and switching sheets.
+    void bitmapnumber(float X, float Y);
+    void lbl1_Click(int i);
+    void lbl0_Click();
+    void lblkesu_Click();
+    void imgleft_Click();
+    void imgright_Click();
+    void picstamp_MouseDown(int k, int button, float x, float y);
+    void picstamp_Click(int k);
+    void mnustampchange_Click();
 
     // CanvasHost.
     void refresh() override;
@@ -91,7 +114,7 @@ public:
     std::array<LabelButton*, 11> lbl1{};
     QWidget* picstampdai = nullptr;
     LabelButton* lblkesu = nullptr;
-    std::array<QWidget*, 2> picstamp{};
+    std::array<StampSheetView*, 2> picstamp{};
     std::array<LabelButton*, 4> lblookisa{};
     ImageButton* imgleft = nullptr;
     ImageButton* imgright = nullptr;
@@ -110,6 +133,8 @@ private:
     void createControls();
     void connectControls();
     void connectLineSettings();
+    void connectStampPalette();
+    void connectEditing();
     void readUserStamps();
     bool ending_ = false;
 };

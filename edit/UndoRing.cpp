@@ -19,3 +19,24 @@ const QImage& UndoRing::stepBack() {
     if (s < 0) s += kSlots;
     return imgyarinaosi[size_t(s)];
 }
+
+namespace {
+// The picture replaces the whole map; an equal-sized picture is taken as it is
+// (its pixels are copied only when the map is drawn on again).
+void putPicture(Surface& canvas, const QImage& picture) {
+    if (!picture.isNull() && picture.size() == canvas.size() &&
+        picture.format() == QImage::Format_RGB32)
+        canvas.adopt(picture);
+    else
+        canvas.setPicture(picture);
+}
+} // namespace
+
+void UndoRing::restore(Surface& canvas, Surface& backup, bool pastePlacement) {
+    if (pastePlacement) {
+        putPicture(canvas, backup.image());
+        return;
+    }
+    putPicture(canvas, stepBack());
+    backup.adopt(canvas.image());
+}

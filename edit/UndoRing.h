@@ -3,6 +3,8 @@
 // picture further back and the sixth in a row comes back to the newest.
 #pragma once
 
+#include "app/Surface.h"
+
 #include <QImage>
 #include <array>
 
@@ -18,6 +20,11 @@ public:
     void store(const QImage& canvas);
     // One more step back; the picture to put on the canvas (null: an empty slot).
     const QImage& stepBack();
+
+    // "やりなおす": during paste placement the map before the paste comes back and
+    // the ring is untouched; otherwise one more step back, and the backup follows
+    // the restored map.
+    void restore(Surface& canvas, Surface& backup, bool pastePlacement);
 
     std::array<QImage, kSlots> imgyarinaosi;
     int undoindex = 0;
