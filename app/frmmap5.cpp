@@ -32,9 +32,9 @@ double frmmap5::panelK() const {
 }
 
 void frmmap5::Form_Load() {
-    // 1. 800 x 600 outside, centred; the area under the menu bar is 554 pixels high.
-    const int frameW = 8, frameH = 27;
-    resize(800 - frameW, 554 + menuBar()->sizeHint().height());
+    // 1. 800 x 600 outside, centred; the area under the menu bar is 554 pixels high
+    // (the window frame takes the rest of the 800 x 600).
+    resize(792, 554 + menuBar()->sizeHint().height());
     const QSize screen = services.screenSize();
     move((screen.width() - 800) / 2, (screen.height() - 600) / 2);
     // 2. Controls.
@@ -91,7 +91,6 @@ void frmmap5::Form_Load() {
     canvas.undo.fillAtStart(canvas.picmain.image());
     // 13. The user stamp list.
     readUserStamps();
-    Q_UNUSED(frameH);
 }
 
 void frmmap5::readUserStamps() {
