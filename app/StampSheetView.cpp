@@ -1,0 +1,49 @@
+#include "app/StampSheetView.h"
+
+#include "app/ImageButton.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+StampSheetView::StampSheetView(QWidget* parent) : QWidget(parent) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void StampSheetView::setPicture(const QImage& picture) {
+    picture_ = picture;
+    update();
+}
+
+void StampSheetView::setFrame(QPointF topLeft) {
+    Shape1.rect.moveTopLeft(topLeft);
+    update();
+}
+
+void StampSheetView::setFrameVisible(bool on) {
+    Shape1.visible = on;
+    update();
+}
+
+void StampSheetView::paintEvent(QPaintEvent* e) {
+    QPainter p(this);
+    p.fillRect(e->rect(), Qt::white);
+    if (!picture_.isNull()) p.drawImage(e->rect().topLeft(), picture_, e->rect());
+    if (!Shape1.visible) return;
+    // Drawn inside its 32 x 32 bounds, as the canvas outlines are.
+    QPen pen(QColor::fromRgb(Shape1.border | 0xFF000000u));
+    pen.setWidth(Shape1.width);
+    pen.setJoinStyle(Qt::MiterJoin);
+    p.setPen(pen);
+    p.setBrush(Qt::NoBrush);
+    const double inset = Shape1.width / 2.0;
+    p.drawRect(Shape1.rect.adjusted(inset, inset, -inset, -inset));
+}
+
+void StampSheetView::mousePressEvent(QMouseEvent* e) {
+    emit pressed(buttonCode(e->button()), float(e->position().x()), float(e->position().y()));
+}
+
+void StampSheetView::mouseReleaseEvent(QMouseEvent* e) {
+    emit released(buttonCode(e->button()), float(e->position().x()), float(e->position().y()));
+    if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint())) emit clicked();
+}

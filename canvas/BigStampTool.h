@@ -1,0 +1,9 @@
+// State 15: each press puts the chosen big stamp, 64 x 64, centred on the point.
+#pragma once
+
+#include "canvas/Tool.h"
+
+class BigStampTool : public Tool {
+public:
+    void press(Canvas& c, const PointerEvent& e) override;
+};

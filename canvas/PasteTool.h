@@ -1,0 +1,11 @@
+// State 14: the pasted picture (piccopy, framed by Shape3) follows a drag that
+// starts inside its frame; a press outside leaves it where it is and ends the placement.
+#pragma once
+
+#include "canvas/Tool.h"
+
+class PasteTool : public Tool {
+public:
+    void press(Canvas& c, const PointerEvent& e) override;
+    void drag(Canvas& c, const PointerEvent& e) override;
+};

@@ -1,0 +1,24 @@
+#include "canvas/TextTool.h"
+
+#include "canvas/Canvas.h"
+
+#include <QStringList>
+
+void TextTool::press(Canvas& c, const PointerEvent& e) {
+    Surface& s = c.picmain;
+    s.current = e.pos;
+    const QString& text = c.map.mojiretu;
+    if (c.map.tategaki == 0) {
+        s.print(text);
+        return;
+    }
+    // Vertical text comes as c1 CR c2 CR ... CR cn. Splitting at the CRs rather than
+    // taking every other position also keeps a character made of two UTF-16 units
+    // whole, and places a text of a single character too.
+    if (text.isEmpty()) return;
+    const QStringList column = text.split(QChar(13));
+    for (const QString& ch : column) {
+        s.current.setX(e.pos.x());
+        s.print(ch, true);
+    }
+}

@@ -1,0 +1,9 @@
+// State 16: each press puts the chosen user stamp, centred on the point.
+#pragma once
+
+#include "canvas/Tool.h"
+
+class UserStampTool : public Tool {
+public:
+    void press(Canvas& c, const PointerEvent& e) override;
+};
