@@ -139,7 +139,7 @@ void frmmap5::createControls() {
     lblkesu->setToolTip(QStringLiteral("しまう"));
     setPointSize(lblkesu, 8, true);
     for (int k = 0; k < 2; ++k) {
-        picstamp[size_t(k)] = new QWidget(picstampdai);
+        picstamp[size_t(k)] = new StampSheetView(picstampdai);
         picstamp[size_t(k)]->hide();
     }
     static const char* const scaleCaptions[4] = {"1/2", "×１", "×２", "×３"};
@@ -234,6 +234,8 @@ void frmmap5::connectControls() {
     // Scroll bars shift the canvas inside the window.
     connect(VScroll1, &QScrollBar::valueChanged, this, [this](int v) { picmain->move(picmain->x(), -v); });
     connect(HScroll1, &QScrollBar::valueChanged, this, [this](int v) {
-        picmain->move(int(78.0 * innerHeight() / 554.0) - v, picmain->y());
+        // Measured from the canvas's home at 78, so the range stays 2 to 154 whatever
+        // height the window is given.
+        picmain->move(78 - v, picmain->y());
     });
 }

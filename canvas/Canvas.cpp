@@ -91,6 +91,9 @@ void Canvas::press(const PointerEvent& e) {
         }
         return;
     }
+    // An edge drag whose release never reached the canvas (the size message took the
+    // pointer) ends here, so this press neither resizes nor loses the tool.
+    if (map.toolstate >= 98 && map.toolstate <= 100) map.toolstate = motostate;
     const bool bending = curve.bending();
     if (picback.size() != picmain.size()) picback.resize(picmain.width(), picmain.height());
     undo.undostep = 0;

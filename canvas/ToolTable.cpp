@@ -1,15 +1,21 @@
 // The one place where each tool state gets its press, drag and release steps.
+#include "canvas/BigStampTool.h"
 #include "canvas/Canvas.h"
 #include "canvas/CircleTool.h"
 #include "canvas/EdgeDragTool.h"
 #include "canvas/EraserTool.h"
 #include "canvas/FloodFillTool.h"
 #include "canvas/FreeLineTool.h"
+#include "canvas/PasteTool.h"
 #include "canvas/RailwayTool.h"
 #include "canvas/RectangleTool.h"
 #include "canvas/RiverTool.h"
 #include "canvas/RoadTool.h"
+#include "canvas/SelectionTool.h"
+#include "canvas/StampTool.h"
 #include "canvas/StraightLineTool.h"
+#include "canvas/TextTool.h"
+#include "canvas/UserStampTool.h"
 
 void registerTools(Canvas& c) {
     c.setTool(0, std::make_unique<FreeLineTool>());
@@ -23,6 +29,12 @@ void registerTools(Canvas& c) {
     c.setTool(8, std::make_unique<CircleTool>(true));
     c.setTool(9, std::make_unique<EraserTool>());
     c.setTool(10, std::make_unique<FloodFillTool>());
+    c.setTool(11, std::make_unique<StampTool>());
+    c.setTool(12, std::make_unique<TextTool>());
+    c.setTool(13, std::make_unique<SelectionTool>());
+    c.setTool(14, std::make_unique<PasteTool>());
+    c.setTool(15, std::make_unique<BigStampTool>());
+    c.setTool(16, std::make_unique<UserStampTool>());
     c.setTool(98, std::make_unique<EdgeDragTool>(EdgeDragTool::Right));
     c.setTool(99, std::make_unique<EdgeDragTool>(EdgeDragTool::Bottom));
     c.setTool(100, std::make_unique<EdgeDragTool>(EdgeDragTool::Corner));
