@@ -24,6 +24,27 @@ void StampSheetView::setFrameVisible(bool on) {
     update();
 }
 
+void StampSheetView::setViewWidth(int width) {
+    viewWidth_ = width;
+    clipToView();
+}
+
+void StampSheetView::clipToView() {
+    if (viewWidth_ <= 0) {
+        clearMask();
+        return;
+    }
+    setMask(QRegion(-x(), 0, viewWidth_, height()));
+}
+
+void StampSheetView::moveEvent(QMoveEvent*) {
+    clipToView();
+}
+
+void StampSheetView::resizeEvent(QResizeEvent*) {
+    clipToView();
+}
+
 void StampSheetView::paintEvent(QPaintEvent* e) {
     QPainter p(this);
     p.fillRect(e->rect(), Qt::white);

@@ -18,6 +18,9 @@ public:
     // Moves, shows or hides the frame; the frame moves with the sheet.
     void setFrame(QPointF topLeft);
     void setFrameVisible(bool on);
+    // Width of the window the sheet is paged behind: only that much of the sheet,
+    // from its current page on, shows and takes presses (0: all of it).
+    void setViewWidth(int width);
 
     OverlayShape Shape1{QRectF(0, 0, 32, 32), OverlayShape::Rectangle, 0x0000FF, 3, false, false};
 
@@ -30,7 +33,11 @@ protected:
     void paintEvent(QPaintEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
+    void moveEvent(QMoveEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
 
 private:
+    void clipToView();
     QImage picture_;
+    int viewWidth_ = 0;
 };

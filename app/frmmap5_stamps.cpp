@@ -29,6 +29,8 @@ void frmmap5::connectStampPalette() {
         canvas.picstamp[k] = sheetArt(QStringLiteral("stamp%1").arg(k));
         canvas.picstampm[k] = sheetArt(QStringLiteral("stampmask%1").arg(k));
         picstamp[k]->setPicture(canvas.picstamp[k]);
+        // Exactly two columns show: none of the next column peeks in at the right.
+        picstamp[k]->setViewWidth(kColumnPair);
         const int index = int(k);
         connect(picstamp[k], &StampSheetView::pressed, this,
                 [this, index](int button, float x, float y) {
@@ -39,6 +41,9 @@ void frmmap5::connectStampPalette() {
     }
     for (int i = 0; i < 11; ++i)
         connect(lbl1[size_t(i)], &LabelButton::clicked, this, [this, i] { lbl1_Click(i); });
+    // The closing crosses stay readable on their blue bars.
+    lbl0->setTextColor(0xFFFFFF);
+    lblkesu->setTextColor(0xFFFFFF);
     connect(lbl0, &LabelButton::clicked, this, &frmmap5::lbl0_Click);
     connect(lblkesu, &LabelButton::clicked, this, &frmmap5::lblkesu_Click);
     // The arrows show a border only while pressed.

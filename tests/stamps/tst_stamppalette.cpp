@@ -159,6 +159,9 @@ void TestStampPalette::categoryOpensItsColumns() {
     // The window clips the sheet to the two columns of the category.
     QCOMPARE(w.picstampdai->width(), 69);
     QCOMPARE(w.picstamp[0]->mapTo(w.picstampdai, QPoint(66 * index, 0)), QPoint(0, 12));
+    QCOMPARE(w.picstamp[0]->mask(), QRegion(66 * index, 0, 66, 332));
+    click(w.imgright);
+    QCOMPARE(w.picstamp[0]->mask(), QRegion(std::min(66 * index + 66, 660), 0, 66, 332));
 }
 
 void TestStampPalette::closingKeepsToolAndStamp() {
