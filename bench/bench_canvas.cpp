@@ -1,6 +1,7 @@
 // The canvas on a 1500 x 900 map: the backup copy, a flood fill of the blank map,
 // a free-line pointer move through the real window and a circle-preview move.
 #include "BenchSupport.h"
+#include "BenchWindow.h"
 
 #include "app/ScriptedServices.h"
 #include "app/frmmap5.h"
@@ -13,13 +14,16 @@ namespace {
 
 constexpr int W = 1500, H = 900;
 
-void BM_Memcpy(benchmark::State& state) { memcpyCanvas(state, W, H); }
+void BM_Memcpy(benchmark::State& state) {
+    memcpyCanvas(state, W, H);
+}
 BENCHMARK(BM_Memcpy);
 
 void BM_BackupCopy(benchmark::State& state) {
     Surface canvas(W, H), back(W, H);
     canvas.line(QPointF(0, 0), QPointF(W, H));
-    timeAgainstMemcpy(state, [&] { back.copyRect(canvas.image(), canvas.image().rect(), QPoint(0, 0)); });
+    timeAgainstMemcpy(state,
+                      [&] { back.copyRect(canvas.image(), canvas.image().rect(), QPoint(0, 0)); });
 }
 BENCHMARK(BM_BackupCopy)->UseManualTime();
 
@@ -35,43 +39,28 @@ void BM_FloodFillBlank(benchmark::State& state) {
 }
 BENCHMARK(BM_FloodFillBlank)->UseManualTime();
 
-struct Window {
-    QTemporaryDir dir;
-    ScriptedServices services;
-    std::unique_ptr<frmmap5> w;
-    Window() {
-        services.folder = dir.path();
-        w = std::make_unique<frmmap5>(services);
-        w->canvas.picmain.resize(W, H);
-        w->canvas.canvasResized();
-    }
-    void send(QEvent::Type type, QPointF p, Qt::MouseButton b, Qt::MouseButtons held) {
-        QMouseEvent e(type, p, p, b, held, Qt::NoModifier);
-        QCoreApplication::sendEvent(w->picmain, &e);
-    }
-};
-
 void BM_FreeLineMove(benchmark::State& state) {
-    Window win;
+    BenchWindow win;
     win.send(QEvent::MouseButtonPress, QPointF(100, 100), Qt::LeftButton, Qt::LeftButton);
     int i = 0;
     timeAgainstMemcpy(state, [&] {
         ++i;
-        win.send(QEvent::MouseMove, QPointF(100 + (i * 7) % 1300, 100 + (i * 13) % 700), Qt::NoButton,
-                 Qt::LeftButton);
+        win.send(QEvent::MouseMove, QPointF(100 + (i * 7) % 1300, 100 + (i * 13) % 700),
+                 Qt::NoButton, Qt::LeftButton);
     });
     win.send(QEvent::MouseButtonRelease, QPointF(100, 100), Qt::LeftButton, Qt::NoButton);
 }
 BENCHMARK(BM_FreeLineMove)->UseManualTime();
 
 void BM_CirclePreviewMove(benchmark::State& state) {
-    Window win;
+    BenchWindow win;
     win.w->map.toolstate = 6;
     win.send(QEvent::MouseButtonPress, QPointF(750, 450), Qt::LeftButton, Qt::LeftButton);
     int i = 0;
     timeAgainstMemcpy(state, [&] {
         ++i;
-        win.send(QEvent::MouseMove, QPointF(750 + (i % 300), 450 + (i % 200)), Qt::NoButton, Qt::LeftButton);
+        win.send(QEvent::MouseMove, QPointF(750 + (i % 300), 450 + (i % 200)), Qt::NoButton,
+                 Qt::LeftButton);
     });
     win.send(QEvent::MouseButtonRelease, QPointF(800, 500), Qt::LeftButton, Qt::NoButton);
 }

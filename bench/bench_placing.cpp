@@ -2,6 +2,7 @@
 // real sheet) and one move of a pasted picture being dragged into place, which
 // redraws the whole map from its backup.
 #include "BenchSupport.h"
+#include "BenchWindow.h"
 
 #include "app/ScriptedServices.h"
 #include "app/frmmap5.h"
@@ -15,29 +16,13 @@ namespace {
 
 constexpr int W = 1500, H = 900;
 
-struct Window {
-    QTemporaryDir dir;
-    ScriptedServices services;
-    std::unique_ptr<frmmap5> w;
-    Window() {
-        services.folder = dir.path();
-        w = std::make_unique<frmmap5>(services);
-        w->canvas.picmain.resize(W, H);
-        w->canvas.canvasResized();
-    }
-    void send(QEvent::Type type, QPointF p, Qt::MouseButton b, Qt::MouseButtons held) {
-        QMouseEvent e(type, p, p, b, held, Qt::NoModifier);
-        QCoreApplication::sendEvent(w->picmain, &e);
-    }
-};
-
 void BM_Memcpy(benchmark::State& state) {
     memcpyCanvas(state, W, H);
 }
 BENCHMARK(BM_Memcpy);
 
 void BM_StampAtX3(benchmark::State& state) {
-    Window win;
+    BenchWindow win;
     Canvas& c = win.w->canvas;
     win.w->map.bairitu = 3;
     win.w->map.stampleft = 33 * 5;
@@ -51,7 +36,7 @@ void BM_StampAtX3(benchmark::State& state) {
 BENCHMARK(BM_StampAtX3)->UseManualTime();
 
 void BM_PasteDragMove(benchmark::State& state) {
-    Window win;
+    BenchWindow win;
     Canvas& c = win.w->canvas;
     // A 300 x 200 picture pasted at (100, 100) over a map with something on it.
     c.picmain.line(QPointF(0, 0), QPointF(W, H));

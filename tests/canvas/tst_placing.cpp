@@ -49,15 +49,8 @@ QRect inkBounds(const QImage& img) {
 }
 
 // The canvas logic alone, with white stamp sheets and masks to draw cells into.
-struct Rig {
-    MapState map;
-    LineSettings lines;
-    ScriptedServices services;
-    Canvas c{map, lines, services};
-
-    explicit Rig(int tool) {
-        map.toolstate = tool;
-        c.undo.fillAtStart(c.picmain.image());
+struct Rig : CanvasRig {
+    explicit Rig(int tool) : CanvasRig(tool) {
         for (size_t k = 0; k < 2; ++k) {
             c.picstamp[k] = filled(QSize(738, 332), kWhite);
             c.picstampm[k] = filled(QSize(728, 332), kWhite);
@@ -70,9 +63,7 @@ struct Rig {
         map.stampleft = float(topLeft.x());
         map.stamptop = float(topLeft.y());
     }
-    void press(QPointF p, int button = PointerEvent::Left) { c.press({button, 0, p}); }
     void move(QPointF p, int buttons = PointerEvent::Left) { c.move({buttons, 0, p}); }
-    void release(QPointF p) { c.release({PointerEvent::Left, 0, p}); }
     void click(QPointF p) {
         move(p, 0);
         press(p);

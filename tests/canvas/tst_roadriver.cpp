@@ -15,27 +15,12 @@ constexpr QRgb kPenColour = 0xC01020;
 constexpr int kPenWidth = 3;
 
 // The canvas logic alone, with a distinctive pen and a filled undo ring.
-struct Rig {
-    MapState map;
-    LineSettings lines;
-    ScriptedServices services;
-    Canvas c{map, lines, services};
-
-    explicit Rig(int tool) {
-        map.toolstate = tool;
+struct Rig : CanvasRig {
+    explicit Rig(int tool) : CanvasRig(tool) {
         c.picmain.penColor = kPenColour;
         c.picmain.penWidth = kPenWidth;
         c.picmain.penStyle = Surface::PenDash;
         c.undo.fillAtStart(c.picmain.image());
-    }
-    void press(QPointF p, int shift = 0, int button = PointerEvent::Left) {
-        c.press({button, shift, p});
-    }
-    void drag(QPointF p, int shift = 0, int buttons = PointerEvent::Left) {
-        c.move({buttons, shift, p});
-    }
-    void release(QPointF p, int shift = 0, int button = PointerEvent::Left) {
-        c.release({button, shift, p});
     }
     void stroke(QPointF from, QPointF to, int shift = 0) {
         press(from, shift);

@@ -26,6 +26,29 @@ struct WindowFixture {
     void chooseTool(int index, Qt::MouseButton b = Qt::LeftButton);
 };
 
+// The canvas logic alone, without a window: a tool state, a filled undo ring and
+// pointer steps with button and shift state.
+struct CanvasRig {
+    MapState map;
+    LineSettings lines;
+    ScriptedServices services;
+    Canvas c{map, lines, services};
+
+    explicit CanvasRig(int tool) {
+        map.toolstate = tool;
+        c.undo.fillAtStart(c.picmain.image());
+    }
+    void press(QPointF p, int shift = 0, int button = PointerEvent::Left) {
+        c.press({button, shift, p});
+    }
+    void drag(QPointF p, int shift = 0, int buttons = PointerEvent::Left) {
+        c.move({buttons, shift, p});
+    }
+    void release(QPointF p, int shift = 0, int button = PointerEvent::Left) {
+        c.release({button, shift, p});
+    }
+};
+
 // Mouse event straight to a widget.
 void sendMouse(QWidget* w, QEvent::Type type, QPoint pos, Qt::MouseButton b, Qt::MouseButtons held,
                Qt::KeyboardModifiers m = {});
