@@ -12,11 +12,11 @@ void TextTool::press(Canvas& c, const PointerEvent& e) {
         s.print(text);
         return;
     }
-    // Vertical text comes as c1 CR c2 CR ... CR cn. Splitting at the CRs rather than
-    // taking every other position also keeps a character made of two UTF-16 units
-    // whole, and places a text of a single character too.
-    if (text.isEmpty()) return;
+    // Vertical text comes as c1 CR c2 CR ... CR cn; a single character in that form
+    // is not placed. Splitting at the CRs rather than taking every other position
+    // keeps a character made of two UTF-16 units whole.
     const QStringList column = text.split(QChar(13));
+    if (column.size() < 2) return;
     for (const QString& ch : column) {
         s.current.setX(e.pos.x());
         s.print(ch, true);

@@ -266,7 +266,7 @@ void TestPlacing::verticalText_data() {
     QTest::addColumn<int>("characters");
     const QString cr(QChar(13));
     QTest::newRow("empty") << QString() << 0;
-    QTest::newRow("one character") << QStringLiteral("W") << 1;
+    QTest::newRow("one character is not placed") << QStringLiteral("W") << 0;
     QTest::newRow("two characters") << QStringLiteral("W") + cr + QStringLiteral("M") << 2;
     QTest::newRow("three characters")
         << QStringLiteral("W") + cr + QStringLiteral("M") + cr + QStringLiteral("H") << 3;
