@@ -1,6 +1,7 @@
 #include "canvas/RailwayTool.h"
 
 #include "canvas/Canvas.h"
+#include "canvas/FeatureStroke.h"
 #include "canvas/RubberBand.h"
 #include "lines/Railway.h"
 
@@ -23,9 +24,7 @@ void RailwayTool::press(Canvas& c, const PointerEvent& e) {
     c.starty = e.y();
     c.ov.Line1.colour = kBandColour;
     rubberband::start(c, e.pos, kBandWidth);
-    c.motostyle = c.picmain.penStyle;
-    c.motowidth = c.picmain.penWidth;
-    c.motocolor = c.picmain.penColor;
+    featurestroke::savePen(c);
 }
 
 // The curve option never bends a railway: the band always follows.
@@ -53,7 +52,5 @@ void RailwayTool::release(Canvas& c, const PointerEvent& e) {
     }
     s.fillStyle = fillStyle;
     s.fillColor = fillColor;
-    s.penStyle = c.motostyle;
-    s.penWidth = c.motowidth;
-    s.penColor = c.motocolor;
+    featurestroke::restorePen(c);
 }
