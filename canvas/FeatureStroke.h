@@ -1,6 +1,6 @@
-// What the road and the river strokes share: the pen saved at press and put back
-// at release (their bands change it), and the recorded path of a freehand stroke
-// along which the centre line or the inner river line is drawn at release.
+// What the road, railway and river strokes share: the pen saved at press and put
+// back at release (their bands change it), and the recorded path of a freehand
+// stroke along which the centre line or the inner river line is drawn at release.
 #pragma once
 
 #include "canvas/Canvas.h"
