@@ -100,6 +100,7 @@ void Surface::fillRectInclusive(int l, int t, int r, int b, QRgb colour) {
     t = std::max(t, 0);
     r = std::min(r, img_.width() - 1);
     b = std::min(b, img_.height() - 1);
+    if (l > r || t > b) return; // wholly off the bitmap
     const QRgb v = colour | kOpaque;
     for (int y = t; y <= b; ++y) {
         auto* row = reinterpret_cast<QRgb*>(img_.scanLine(y));

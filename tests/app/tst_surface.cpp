@@ -12,6 +12,8 @@ private slots:
     void filledBoxCoversInclusiveCorners_data();
     void filledBoxCoversInclusiveCorners();
     void boxOutlineInclusive();
+    void drawingOffTheBitmapIsHarmless_data();
+    void drawingOffTheBitmapIsHarmless();
     void pixelOutsideIsMinusOne_data();
     void pixelOutsideIsMinusOne();
     void patternsOnlyOnOnePixelPens_data();
@@ -59,6 +61,51 @@ void TestSurface::boxOutlineInclusive() {
     QCOMPARE(s.pixel(5, 5), 0x0000FF);
     QCOMPARE(s.pixel(9, 8), 0x0000FF);
     QCOMPARE(s.pixel(7, 6), 0xFFFFFF);
+}
+
+void TestSurface::drawingOffTheBitmapIsHarmless_data() {
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("penWidth");
+    const char* names[] = {
+        "box right of it", "box below it", "filled box left of it", "line", "circle",
+        "picture",         "copy"};
+    for (int k = 0; k < 7; ++k) {
+        QTest::addRow("%s, pen 1", names[k]) << k << 1;
+        QTest::addRow("%s, pen 8", names[k]) << k << 8;
+    }
+}
+
+void TestSurface::drawingOffTheBitmapIsHarmless() {
+    QFETCH(int, kind);
+    QFETCH(int, penWidth);
+    Surface s(40, 30);
+    s.penWidth = penWidth;
+    QImage picture(10, 10, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    switch (kind) {
+    case 0:
+        s.box(QPointF(45, 5), QPointF(45, 60));
+        break;
+    case 1:
+        s.box(QPointF(-20, 50), QPointF(80, 50));
+        break;
+    case 2:
+        s.filledBox(QPointF(-90, 5), QPointF(-20, 10), 0x000000);
+        break;
+    case 3:
+        s.line(QPointF(-50, -50), QPointF(-10, -60));
+        break;
+    case 4:
+        s.circle(QPointF(200, 200), 20);
+        break;
+    case 5:
+        s.paintPicture(picture, QRectF(-30, 40, 10, 10), QRectF(0, 0, 10, 10));
+        break;
+    case 6:
+        s.copyRect(picture, picture.rect(), QPoint(50, -20));
+        break;
+    }
+    QCOMPARE(countPixels(s.image(), 0xFFFFFF), 40 * 30);
 }
 
 void TestSurface::pixelOutsideIsMinusOne_data() {
@@ -198,7 +245,8 @@ void TestSurface::floodFillWithFillColourAlreadyPresent() {
     s.fillColor = 0x00FF00;
     s.floodFill(QPoint(5, 5), 0x000000);
     QCOMPARE(countPixels(s.image(), 0x00FF00), 1000);
-    for (int y = 0; y < 20; ++y) QCOMPARE(qAlpha(s.image().pixel(49, y)), 255);
+    for (int y = 0; y < 20; ++y)
+        QCOMPARE(qAlpha(s.image().pixel(49, y)), 255);
 }
 
 void TestSurface::resizeKeepsTopLeft() {
@@ -220,7 +268,8 @@ void TestSurface::bmpRoundTrip() {
     QTemporaryDir dir;
     Surface s(37, 13); // odd width: rows are padded
     for (int y = 0; y < 13; ++y)
-        for (int x = 0; x < 37; ++x) s.setPixel(x, y, QRgb((x * 7) << 16 | (y * 19) << 8 | (x ^ y)));
+        for (int x = 0; x < 37; ++x)
+            s.setPixel(x, y, QRgb((x * 7) << 16 | (y * 19) << 8 | (x ^ y)));
     const QString path = dir.filePath(QStringLiteral("map.bmp"));
     QVERIFY(s.savePicture(path));
     QFile f(path);
@@ -233,14 +282,16 @@ void TestSurface::bmpRoundTrip() {
     QVERIFY(loaded);
     QCOMPARE(loaded->size(), QSize(37, 13));
     for (int y = 0; y < 13; ++y)
-        for (int x = 0; x < 37; ++x) QCOMPARE(loaded->pixel(x, y) & 0xFFFFFF, s.image().pixel(x, y) & 0xFFFFFF);
+        for (int x = 0; x < 37; ++x)
+            QCOMPARE(loaded->pixel(x, y) & 0xFFFFFF, s.image().pixel(x, y) & 0xFFFFFF);
 }
 
 void TestSurface::brokenPictureFilesAreRefused_data() {
     QTest::addColumn<QString>("name");
     const QString base = qEnvironmentVariable("SHARED_TESTDATA") + QStringLiteral("/bmpsuite/b/");
-    for (const char* n : {"badbitcount.bmp", "badbitssize.bmp", "badheadersize.bmp", "badplanes.bmp",
-                          "badrle.bmp", "badwidth.bmp", "reallybig.bmp", "shortfile.bmp", "pal8badindex.bmp"})
+    for (const char* n :
+         {"badbitcount.bmp", "badbitssize.bmp", "badheadersize.bmp", "badplanes.bmp", "badrle.bmp",
+          "badwidth.bmp", "reallybig.bmp", "shortfile.bmp", "pal8badindex.bmp"})
         QTest::newRow(n) << base + QString::fromLatin1(n);
     QTest::newRow("missing") << QStringLiteral("/nonexistent/none.bmp");
 }
