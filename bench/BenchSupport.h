@@ -20,6 +20,12 @@ inline void memcpyCanvas(benchmark::State& state, int w = 1500, int h = 900) {
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(a.size()));
 }
 
+// Every benchmark program reports the yardstick itself too.
+inline void BM_Memcpy(benchmark::State& state) {
+    memcpyCanvas(state);
+}
+BENCHMARK(BM_Memcpy);
+
 // Seconds for one memcpy of a 1500 x 900 RGB32 canvas: the best of many runs.
 inline double memcpyBaselineSeconds() {
     static const double best = [] {
@@ -30,7 +36,8 @@ inline double memcpyBaselineSeconds() {
             std::memcpy(b.data(), a.data(), a.size());
             benchmark::DoNotOptimize(b.data());
             benchmark::ClobberMemory();
-            t = std::min(t, std::chrono::duration<double>(std::chrono::steady_clock::now() - s).count());
+            t = std::min(
+                t, std::chrono::duration<double>(std::chrono::steady_clock::now() - s).count());
         }
         return t;
     }();
@@ -44,7 +51,8 @@ template <typename Fn> void timeAgainstMemcpy(benchmark::State& state, Fn&& fn) 
     for (auto _ : state) {
         const auto s = std::chrono::steady_clock::now();
         fn();
-        const double t = std::chrono::duration<double>(std::chrono::steady_clock::now() - s).count();
+        const double t =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - s).count();
         state.SetIterationTime(t);
         total += t;
     }
@@ -53,13 +61,13 @@ template <typename Fn> void timeAgainstMemcpy(benchmark::State& state, Fn&& fn) 
 }
 
 // A main() that brings up Qt headless before the benchmarks run.
-#define POTEMACHI_BENCH_MAIN(AppClass)                                                            \
-    int main(int argc, char** argv) {                                                             \
-        qputenv("QT_QPA_PLATFORM", "offscreen");                                                  \
-        AppClass app(argc, argv);                                                                 \
-        memcpyBaselineSeconds();                                                                  \
-        benchmark::Initialize(&argc, argv);                                                       \
-        benchmark::RunSpecifiedBenchmarks();                                                      \
-        benchmark::Shutdown();                                                                    \
-        return 0;                                                                                 \
+#define POTEMACHI_BENCH_MAIN(AppClass)                                                             \
+    int main(int argc, char** argv) {                                                              \
+        qputenv("QT_QPA_PLATFORM", "offscreen");                                                   \
+        AppClass app(argc, argv);                                                                  \
+        memcpyBaselineSeconds();                                                                   \
+        benchmark::Initialize(&argc, argv);                                                        \
+        benchmark::RunSpecifiedBenchmarks();                                                       \
+        benchmark::Shutdown();                                                                     \
+        return 0;                                                                                  \
     }

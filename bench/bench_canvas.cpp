@@ -3,21 +3,11 @@
 #include "BenchSupport.h"
 #include "BenchWindow.h"
 
-#include "app/ScriptedServices.h"
-#include "app/frmmap5.h"
-
 #include <QApplication>
-#include <QMouseEvent>
-#include <QTemporaryDir>
 
 namespace {
 
 constexpr int W = 1500, H = 900;
-
-void BM_Memcpy(benchmark::State& state) {
-    memcpyCanvas(state, W, H);
-}
-BENCHMARK(BM_Memcpy);
 
 void BM_BackupCopy(benchmark::State& state) {
     Surface canvas(W, H), back(W, H);

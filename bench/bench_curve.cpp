@@ -40,9 +40,4 @@ void BM_BendFramedRiver(benchmark::State& state) {
 } // namespace
 
 BENCHMARK(BM_BendFramedRiver)->Unit(benchmark::kMicrosecond);
-void BM_MemcpyCanvas(benchmark::State& state) {
-    memcpyCanvas(state);
-}
-
-BENCHMARK(BM_MemcpyCanvas)->Unit(benchmark::kMicrosecond);
 BENCHMARK_MAIN();

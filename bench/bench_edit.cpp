@@ -11,9 +11,6 @@ namespace {
 
 constexpr int W = 1500, H = 900;
 
-void BM_Memcpy(benchmark::State& state) { memcpyCanvas(state, W, H); }
-BENCHMARK(BM_Memcpy);
-
 struct Map {
     MapState map;
     LineSettings lines;
@@ -31,7 +28,8 @@ void BM_Restore(benchmark::State& state) {
         m.canvas.picmain.line(QPointF(10 * i, 0), QPointF(W, H));
         m.canvas.undo.storeAndAdvance(m.canvas.picmain.image());
     }
-    timeAgainstMemcpy(state, [&] { m.canvas.undo.restore(m.canvas.picmain, m.canvas.picback, false); });
+    timeAgainstMemcpy(state,
+                      [&] { m.canvas.undo.restore(m.canvas.picmain, m.canvas.picback, false); });
 }
 BENCHMARK(BM_Restore)->UseManualTime();
 
@@ -54,7 +52,8 @@ void BM_TurnedStampX3(benchmark::State& state) {
     Map m;
     QImage sheet(738, 332, QImage::Format_RGB32);
     sheet.fill(Qt::white);
-    for (int i = 0; i < 32; ++i) sheet.setPixel(i, i / 2, qRgb(200, 30, 30));
+    for (int i = 0; i < 32; ++i)
+        sheet.setPixel(i, i / 2, qRgb(200, 30, 30));
     m.canvas.picstamp = {sheet, sheet};
     m.canvas.picstampm = {sheet, sheet};
     m.canvas.kaiten = 1;

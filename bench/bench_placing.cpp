@@ -4,22 +4,13 @@
 #include "BenchSupport.h"
 #include "BenchWindow.h"
 
-#include "app/ScriptedServices.h"
-#include "app/frmmap5.h"
 #include "canvas/StampPlacement.h"
 
 #include <QApplication>
-#include <QMouseEvent>
-#include <QTemporaryDir>
 
 namespace {
 
 constexpr int W = 1500, H = 900;
-
-void BM_Memcpy(benchmark::State& state) {
-    memcpyCanvas(state, W, H);
-}
-BENCHMARK(BM_Memcpy);
 
 void BM_StampAtX3(benchmark::State& state) {
     BenchWindow win;

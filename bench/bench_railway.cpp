@@ -12,11 +12,6 @@ namespace {
 constexpr int W = 1500, H = 900;
 const QPointF kFrom(50, 60), kTo(1450, 840);
 
-void BM_Memcpy(benchmark::State& state) {
-    memcpyCanvas(state, W, H);
-}
-BENCHMARK(BM_Memcpy);
-
 void BM_JrDiagonal(benchmark::State& state) {
     Surface canvas(W, H);
     timeAgainstMemcpy(state, [&] {
