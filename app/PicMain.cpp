@@ -40,10 +40,10 @@ PicMain::PicMain(Canvas& canvas, QWidget* parent) : QWidget(parent), canvas_(can
     syncSize();
 }
 
-void PicMain::syncSize() { resize(canvas_.picmain.size()); }
+void PicMain::syncSize() { resize(canvas_.picmain().size()); }
 
 void PicMain::syncPointer() {
-    switch (canvas_.pointer) {
+    switch (canvas_.pointer()) {
     case Canvas::PointerShape::SizeWE: setCursor(Qt::SizeHorCursor); break;
     case Canvas::PointerShape::SizeNS: setCursor(Qt::SizeVerCursor); break;
     case Canvas::PointerShape::SizeNWSE: setCursor(Qt::SizeFDiagCursor); break;
@@ -53,11 +53,11 @@ void PicMain::syncPointer() {
 
 void PicMain::paintEvent(QPaintEvent* e) {
     QPainter p(this);
-    const QImage& img = canvas_.picmain.image();
+    const QImage& img = canvas_.picmain().image();
     const QRect r = e->rect();
     p.drawImage(r.topLeft(), img, r);
     p.fillRect(QRect(img.width(), 0, std::max(0, width() - img.width()), height()), Qt::white);
-    const Overlays& ov = canvas_.ov;
+    const Overlays& ov = canvas_.ov();
     if (ov.Line1.visible) {
         QPen pen(opaque(ov.Line1.colour));
         pen.setWidth(std::max(1, ov.Line1.width));
@@ -85,6 +85,6 @@ void PicMain::mouseReleaseEvent(QMouseEvent* e) {
 }
 
 void PicMain::leaveEvent(QEvent*) {
-    canvas_.ov.Shape2.visible = canvas_.ov.Shape4.visible = canvas_.ov.Shape5.visible = false;
+    canvas_.ov().Shape2.visible = canvas_.ov().Shape4.visible = canvas_.ov().Shape5.visible = false;
     update();
 }

@@ -1,7 +1,7 @@
 // A picture box that shows a Surface's bitmap and reports presses in its pixels.
 #pragma once
 
-#include "app/Surface.h"
+#include "platform/Surface.h"
 
 #include <QWidget>
 

@@ -2,27 +2,26 @@
 
 #include "app/JapaneseFonts.h"
 #include "lines/Choosers.h"
-#include "stamps/UserStampList.h"
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QCursor>
 #include <QDir>
 
-frmmap5::frmmap5(Services& s, QWidget* parent)
-    : QMainWindow(parent), services(s), canvas(map, lines, s) {
+frmmap5::frmmap5(Services& s, QWidget* parent) : QMainWindow(parent), editor_(s) {
     installJapaneseFontSubstitutions();
     setWindowTitle(QStringLiteral("ぽてまちVer 2.81"));
-    menus.build(menuBar());
+    ui_.menus.build(menuBar());
     createControls();
     connectControls();
     connectLineSettings();
     connectStampPalette();
     connectEditing();
-    canvas.setHost(this);
+    editor_.addListener(this);
     Form_Load();
 }
 
-frmmap5::~frmmap5() { canvas.setHost(nullptr); }
+frmmap5::~frmmap5() { editor_.removeListener(this); }
 
 int frmmap5::innerHeight() const { return height() - menuBar()->sizeHint().height(); }
 
@@ -32,93 +31,39 @@ double frmmap5::panelK() const {
 }
 
 void frmmap5::Form_Load() {
-    // 1. 800 x 600 outside, centred; the area under the menu bar is 554 pixels high
+    // 800 x 600 outside, centred; the area under the menu bar is 554 pixels high
     // (the window frame takes the rest of the 800 x 600).
     resize(792, 554 + menuBar()->sizeHint().height());
+    Services& services = editor_.services();
     const QSize screen = services.screenSize();
     move((screen.width() - 800) / 2, (screen.height() - 600) / 2);
-    // 2. Controls.
     set_form();
-    // 3. The program folder is the working folder.
+    // The program folder is the working folder.
     if (!services.programFolder().isEmpty()) QDir::setCurrent(services.programFolder());
-    // 4. Start values.
-    map.toolstate = 0;
-    map.bairitu = 1;
-    lines.roadwidth = 4;
-    hozonflag = 0;
-    lines.sentype = 0;
-    lines.nijyuflag = 0;
-    lines.nijyuhaba = 4;
-    canvas.roadmassugu = -1;
-    canvas.kesigomusikaku = 0;
-    canvas.kawamassugu = 0;
-    lines.kawawaku = 0;
-    canvas.pathcount = 0;
-    canvas.motostate = 0;
-    canvas.undo.undoindex = 0;
-    canvas.curve = CurveState();
-    mappath.clear();
-    // 5. Nothing to overwrite yet.
-    menus.mnuuwagaki->setEnabled(false);
-    // 6. Marker of the thinnest line.
-    choosers::markThickness(futosaPanel, 0, 1.0);
-    picfutosa->update();
-    // 7, 8.
-    VScroll1->setVisible(true);
-    canvas.picmain.fillColor = 0xFFFFFF;
-    map.toolstate = 0;
-    // 9. Menu states.
-    menus.mnupaste->setEnabled(false);
-    menus.mnucut->setEnabled(false);
-    menus.mnudelete->setEnabled(false);
-    menus.mnucopy->setEnabled(false);
-    menus.mnubairitu->menuAction()->setVisible(false);
-    menus.mnuyarinaosi2->menuAction()->setVisible(false);
-    menus.mnutyokusen->setEnabled(false);
-    menus.mnuwakunasi->setEnabled(false);
-    // 10. Rotation and text.
-    canvas.kaiten = 0;
-    canvas.stampdaibango = 0;
-    menus.mnu90->setEnabled(true);
-    menus.mnu180->setEnabled(true);
-    menus.mnu270->setEnabled(true);
-    menus.mnukaitenmodosu->setEnabled(false);
-    map.usermode = 0;
-    map.tategaki = 0;
-    // 11. The free line is the current tool.
-    setPaletteBorders(imgtool[0]);
-    // 12. The undo ring starts with the blank canvas.
-    canvas.undo.fillAtStart(canvas.picmain.image());
-    // 13. The user stamp list.
-    readUserStamps();
-}
+    editor_.startValues();
 
-void frmmap5::readUserStamps() {
-    const UserStampList list =
-        UserStampList::read(QDir(services.programFolder()).filePath(QStringLiteral("userstamp.dat")));
-    map.userstampfile = list.stampFile;
-    map.userblackfile = list.blackFile;
-    if (list.complete()) return;
-    const QString cr(QChar(13));
-    services.messageBox(QStringLiteral("userstamp.datがあるかどうか確認してください。") + cr +
-                            QStringLiteral("ファイル名が大文字ではないか") + cr +
-                            QStringLiteral("確認してください。") + cr + cr +
-                            QStringLiteral("ユーザースタンプが使用できません。"),
-                        QStringLiteral("読み込みエラー"), Services::Buttons::Ok);
-    menus.mnuyuza->setEnabled(false);
+    MainMenus& m = ui_.menus;
+    // Nothing to overwrite yet, nothing to cut or paste, no pop-up in the menu bar.
+    m.mnuuwagaki->setEnabled(false);
+    m.mnupaste->setEnabled(false);
+    m.mnucut->setEnabled(false);
+    m.mnudelete->setEnabled(false);
+    m.mnucopy->setEnabled(false);
+    m.mnubairitu->menuAction()->setVisible(false);
+    m.mnuyarinaosi2->menuAction()->setVisible(false);
+    m.mnutyokusen->setEnabled(false);
+    m.mnuwakunasi->setEnabled(false);
+    rotationChanged(0);
+    // The thinnest line is marked; the free line is the current tool.
+    choosers::markThickness(ui_.futosaPanel, 0, 1.0);
+    ui_.picfutosa->update();
+    ui_.VScroll1->setVisible(true);
+    setPaletteBorders(ui_.imgtool[0]);
+    if (!editor_.readUserStamps()) m.mnuyuza->setEnabled(false);
 }
 
 void frmmap5::closeEvent(QCloseEvent* e) {
-    if (ending_ || hozonflag == -1) {
-        ending_ = true;
-        e->accept();
-        QApplication::closeAllWindows();
-        return;
-    }
-    const auto answer = services.messageBox(QStringLiteral("ぽてまちを終わりにしますか。"),
-                                            QStringLiteral("保存していません。"),
-                                            Services::Buttons::YesNo);
-    if (answer != Services::Answer::Yes) {
+    if (!ending_ && !editor_.mayExit()) {
         e->ignore();
         return;
     }
@@ -128,15 +73,64 @@ void frmmap5::closeEvent(QCloseEvent* e) {
     QApplication::closeAllWindows();
 }
 
-void frmmap5::refresh() { picmain->update(); }
+void frmmap5::canvasChanged() { ui_.picmain->update(); }
 
 void frmmap5::overlaysChanged() {
-    picmain->syncPointer();
-    picmain->update();
+    ui_.picmain->syncPointer();
+    ui_.picmain->update();
 }
 
 void frmmap5::canvasResized() {
-    picmain->syncSize();
-    picmain->update();
+    ui_.picmain->syncSize();
+    ui_.picmain->update();
 }
 
+// The palette marks the current tool: the twelve tools, あ for the text and the
+// selection image for selecting and pasting; the stamp windows' states mark none.
+void frmmap5::toolStateChanged(ToolState state) {
+    const int n = int(state);
+    if (n >= 0 && n < kPaletteTools)
+        setPaletteBorders(ui_.imgtool[size_t(n)]);
+    else if (state == ToolState::Text)
+        setPaletteBorders(ui_.imgmoji);
+    else if (state == ToolState::Selection || state == ToolState::PastePlacement)
+        setPaletteBorders(ui_.imgcopy);
+    else if (state == ToolState::BigStamp || state == ToolState::UserStamp)
+        setPaletteBorders(nullptr);
+}
+
+void frmmap5::popupRequested(CanvasPopup popup) {
+    MainMenus& m = ui_.menus;
+    QMenu* menu = nullptr;
+    switch (popup) {
+    case CanvasPopup::Yarinaosu: {
+        const auto items = editor_.yarinaosuMenu();
+        m.mnuyarinaosi3->setEnabled(items.undo);
+        m.mnucolor->setEnabled(items.colour);
+        menu = m.mnuyarinaosi2;
+        break;
+    }
+    case CanvasPopup::StampScale: {
+        const std::array<QAction*, 4> items{m.mnuhanbun, m.mnu1bai, m.mnu2bai, m.mnu3bai};
+        const int current = editor_.scaleMenuDisabledItem();
+        for (int i = 0; i < 4; ++i) items[size_t(i)]->setEnabled(i != current);
+        menu = m.mnubairitu;
+        break;
+    }
+    case CanvasPopup::Edit:
+        menu = m.mnuhensyu;
+        break;
+    case CanvasPopup::None:
+        break;
+    }
+    ui_.lastPopup = menu;
+    if (menu) menu->popup(QCursor::pos());
+}
+
+void frmmap5::stampScaleChanged(int index) { markScale(index); }
+
+void frmmap5::rotationChanged(int kaiten) {
+    const MainMenus& m = ui_.menus;
+    const std::array<QAction*, 4> items{m.mnukaitenmodosu, m.mnu90, m.mnu180, m.mnu270};
+    for (int k = 0; k < 4; ++k) items[size_t(k)]->setEnabled(k != kaiten);
+}

@@ -47,81 +47,81 @@ const QRgb kCategoryColours[11] = {0xFFFF80, 0x80FF80, 0xC0C0C0, 0xFFFF80, 0x00F
 } // namespace
 
 void frmmap5::createControls() {
-    client = new QWidget(this);
-    setCentralWidget(client);
-    setBack(client, 0xC0C0C0);
+    ui_.client = new QWidget(this);
+    setCentralWidget(ui_.client);
+    setBack(ui_.client, 0xC0C0C0);
 
-    picmain = new PicMain(canvas, client);
-    pictool = new QWidget(client);
-    setBack(pictool, 0xC0C0C0);
+    ui_.picmain = new PicMain(editor_.canvas(), ui_.client);
+    ui_.pictool = new QWidget(ui_.client);
+    setBack(ui_.pictool, 0xC0C0C0);
 
     static const char* const tips[12] = {"せんをひく",  "まっすぐなせんをひく", "みちをかく", "せんろをかく",
                                          "川をかく",    "しかくをかく",         "まるをかく", "しかくをぬる",
                                          "まるをぬる",  "けしごむ",             "ぬりつぶす", "スタンプ"};
     for (int i = 0; i < 12; ++i) {
-        imgtool[size_t(i)] = new ImageButton(pictool);
-        imgtool[size_t(i)]->setPicture(art(QStringLiteral("tool%1").arg(i)));
-        imgtool[size_t(i)]->setToolTip(QString::fromUtf8(tips[i]));
+        ui_.imgtool[size_t(i)] = new ImageButton(ui_.pictool);
+        ui_.imgtool[size_t(i)]->setPicture(art(QStringLiteral("tool%1").arg(i)));
+        ui_.imgtool[size_t(i)]->setToolTip(QString::fromUtf8(tips[i]));
     }
-    imgroadicon = art(QStringLiteral("roadfree"));
-    imgkawaicon = art(QStringLiteral("riverstraight"));
-    imgkesigomuicon = art(QStringLiteral("erasersquare"));
+    ui_.imgroadicon = art(QStringLiteral("roadfree"));
+    ui_.imgkawaicon = art(QStringLiteral("riverstraight"));
+    ui_.imgkesigomuicon = art(QStringLiteral("erasersquare"));
 
-    imgcolor = new ImageButton(pictool);
-    imgcolor->setPicture(art(QStringLiteral("color")));
-    imgcolor->setToolTip(QStringLiteral("色を変える"));
-    imgundo = new ImageButton(pictool);
-    imgundo->setPicture(art(QStringLiteral("undo")));
-    imgundo->setToolTip(QStringLiteral("やりなおす"));
+    ui_.imgcolor = new ImageButton(ui_.pictool);
+    ui_.imgcolor->setPicture(art(QStringLiteral("color")));
+    ui_.imgcolor->setToolTip(QStringLiteral("色を変える"));
+    ui_.imgundo = new ImageButton(ui_.pictool);
+    ui_.imgundo->setPicture(art(QStringLiteral("undo")));
+    ui_.imgundo->setToolTip(QStringLiteral("やりなおす"));
 
-    picfutosa = new SurfaceView(&futosaPanel, pictool);
-    picfutosa->setToolTip(QStringLiteral("線のふとさをかえる"));
-    picroadwidth = new SurfaceView(&roadPanel, pictool);
-    picroadwidth->setToolTip(QStringLiteral("ふとさをかえる"));
-    picroadwidth->hide();
-    lbljr = new LabelButton(QStringLiteral("ＪＲ"), picfutosa);
-    lbljr->setBackColor(0x0000FF);
-    lbljr->setSingleBorder(true);
-    lbljr->hide();
-    lblsitetu = new LabelButton(QStringLiteral("私鉄"), picfutosa);
-    lblsitetu->setBackColor(0xFFFF00);
-    lblsitetu->setSingleBorder(true);
-    lblsitetu->hide();
+    ui_.picfutosa = new SurfaceView(&ui_.futosaPanel, ui_.pictool);
+    ui_.picfutosa->setToolTip(QStringLiteral("線のふとさをかえる"));
+    ui_.picroadwidth = new SurfaceView(&ui_.roadPanel, ui_.pictool);
+    ui_.picroadwidth->setToolTip(QStringLiteral("ふとさをかえる"));
+    ui_.picroadwidth->hide();
+    ui_.lbljr = new LabelButton(QStringLiteral("ＪＲ"), ui_.picfutosa);
+    ui_.lbljr->setBackColor(0x0000FF);
+    ui_.lbljr->setSingleBorder(true);
+    ui_.lbljr->hide();
+    ui_.lblsitetu = new LabelButton(QStringLiteral("私鉄"), ui_.picfutosa);
+    ui_.lblsitetu->setBackColor(0xFFFF00);
+    ui_.lblsitetu->setSingleBorder(true);
+    ui_.lblsitetu->hide();
 
-    imgmoji = new ImageButton(pictool);
-    imgmoji->setPicture(art(QStringLiteral("text")));
-    imgmoji->setToolTip(QStringLiteral("もじをかく"));
-    imgcopy = new ImageButton(pictool);
-    imgcopy->setPicture(art(QStringLiteral("select")));
-    imgcopy->setToolTip(QStringLiteral("えらぶ"));
-    lblclear = new LabelButton(QStringLiteral("×"), pictool);
-    lblclear->setBackColor(0xFF00FF);
-    lblclear->setToolTip(QStringLiteral("ぜんぶけす"));
+    ui_.imgmoji = new ImageButton(ui_.pictool);
+    ui_.imgmoji->setPicture(art(QStringLiteral("text")));
+    ui_.imgmoji->setToolTip(QStringLiteral("もじをかく"));
+    ui_.imgcopy = new ImageButton(ui_.pictool);
+    ui_.imgcopy->setPicture(art(QStringLiteral("select")));
+    ui_.imgcopy->setToolTip(QStringLiteral("えらぶ"));
+    ui_.lblclear = new LabelButton(QStringLiteral("×"), ui_.pictool);
+    ui_.lblclear->setBackColor(0xFF00FF);
+    ui_.lblclear->setToolTip(QStringLiteral("ぜんぶけす"));
 
-    cmdinsatu = button(QStringLiteral("印刷"), pictool);
-    cmdsimau = button(QStringLiteral("保存"), pictool);
-    cmdyobikomu = button(QStringLiteral("開く"), pictool);
-    cmdhyoji = button(QStringLiteral("表示"), pictool, 0xFF00FF);
-    cmdend = button(QStringLiteral("END"), pictool, 0xFF0000);
-    cmdend->setToolTip(QStringLiteral("おわりにする"));
-    VScroll1 = new QScrollBar(Qt::Vertical, pictool);
-    HScroll1 = new QScrollBar(Qt::Horizontal, pictool);
-    for (QScrollBar* bar : {VScroll1, HScroll1}) {
+    ui_.cmdinsatu = button(QStringLiteral("印刷"), ui_.pictool);
+    ui_.cmdsimau = button(QStringLiteral("保存"), ui_.pictool);
+    ui_.cmdyobikomu = button(QStringLiteral("開く"), ui_.pictool);
+    ui_.cmdhyoji = button(QStringLiteral("表示"), ui_.pictool, 0xFF00FF);
+    ui_.cmdend = button(QStringLiteral("END"), ui_.pictool, 0xFF0000);
+    ui_.cmdend->setToolTip(QStringLiteral("おわりにする"));
+    ui_.VScroll1 = new QScrollBar(Qt::Vertical, ui_.pictool);
+    ui_.HScroll1 = new QScrollBar(Qt::Horizontal, ui_.pictool);
+    for (QScrollBar* bar : {ui_.VScroll1, ui_.HScroll1}) {
         bar->setSingleStep(5);
         bar->setPageStep(10);
         bar->setFocusPolicy(Qt::NoFocus);
     }
 
     // The stamp category panel and the stamp window float over the canvas's left edge.
-    picstampmain = new QWidget(client);
-    setBack(picstampmain, 0x80FFFF);
-    picstampmain->hide();
-    lbl0 = new LabelButton(QStringLiteral("×"), picstampmain);
-    lbl0->setBackColor(0x0000FF);
-    lbl0->setToolTip(QStringLiteral("しまう"));
-    setPointSize(lbl0, 8, true);
+    ui_.picstampmain = new QWidget(ui_.client);
+    setBack(ui_.picstampmain, 0x80FFFF);
+    ui_.picstampmain->hide();
+    ui_.lbl0 = new LabelButton(QStringLiteral("×"), ui_.picstampmain);
+    ui_.lbl0->setBackColor(0x0000FF);
+    ui_.lbl0->setToolTip(QStringLiteral("しまう"));
+    setPointSize(ui_.lbl0, 8, true);
     for (int i = 0; i < 11; ++i) {
-        auto* l = new LabelButton(QString(), picstampmain);
+        auto* l = new LabelButton(QString(), ui_.picstampmain);
         l->setBackColor(kCategoryColours[i]);
         l->setSingleBorder(true);
         QFont f(QStringLiteral("ＭＳ Ｐゴシック"));
@@ -129,34 +129,34 @@ void frmmap5::createControls() {
         f.setBold(true);
         l->setFont(f);
         l->setAlignment((i >= 7 && i <= 9) ? (Qt::AlignLeft | Qt::AlignVCenter) : Qt::AlignCenter);
-        lbl1[size_t(i)] = l;
+        ui_.lbl1[size_t(i)] = l;
     }
-    picstampdai = new QWidget(client);
-    setBack(picstampdai, 0xC0C0C0);
-    picstampdai->hide();
-    lblkesu = new LabelButton(QStringLiteral("×"), picstampdai);
-    lblkesu->setBackColor(0x0000FF);
-    lblkesu->setToolTip(QStringLiteral("しまう"));
-    setPointSize(lblkesu, 8, true);
+    ui_.picstampdai = new QWidget(ui_.client);
+    setBack(ui_.picstampdai, 0xC0C0C0);
+    ui_.picstampdai->hide();
+    ui_.lblkesu = new LabelButton(QStringLiteral("×"), ui_.picstampdai);
+    ui_.lblkesu->setBackColor(0x0000FF);
+    ui_.lblkesu->setToolTip(QStringLiteral("しまう"));
+    setPointSize(ui_.lblkesu, 8, true);
     for (int k = 0; k < 2; ++k) {
-        picstamp[size_t(k)] = new StampSheetView(picstampdai);
-        picstamp[size_t(k)]->hide();
+        ui_.picstamp[size_t(k)] = new StampSheetView(ui_.picstampdai);
+        ui_.picstamp[size_t(k)]->hide();
     }
     static const char* const scaleCaptions[4] = {"1/2", "×１", "×２", "×３"};
     for (int i = 0; i < 4; ++i) {
-        auto* l = new LabelButton(QString::fromUtf8(scaleCaptions[i]), picstampdai);
+        auto* l = new LabelButton(QString::fromUtf8(scaleCaptions[i]), ui_.picstampdai);
         l->setBackColor(i == 1 ? 0xFFFF00 : 0xFFFFFF);
         l->setSingleBorder(true);
         setPointSize(l, 8);
-        lblookisa[size_t(i)] = l;
+        ui_.lblookisa[size_t(i)] = l;
     }
-    lblookisa[1]->setToolTip(QStringLiteral("おおきさをかえる"));
-    imgleft = new ImageButton(picstampdai);
-    imgleft->setPicture(art(QStringLiteral("left")));
-    imgleft->setToolTip(QStringLiteral("スタンプをかえる"));
-    imgright = new ImageButton(picstampdai);
-    imgright->setPicture(art(QStringLiteral("right")));
-    imgright->setToolTip(QStringLiteral("スタンプをかえる"));
+    ui_.lblookisa[1]->setToolTip(QStringLiteral("おおきさをかえる"));
+    ui_.imgleft = new ImageButton(ui_.picstampdai);
+    ui_.imgleft->setPicture(art(QStringLiteral("left")));
+    ui_.imgleft->setToolTip(QStringLiteral("スタンプをかえる"));
+    ui_.imgright = new ImageButton(ui_.picstampdai);
+    ui_.imgright->setPicture(art(QStringLiteral("right")));
+    ui_.imgright->setToolTip(QStringLiteral("スタンプをかえる"));
 }
 
 void frmmap5::set_cont(QWidget* cont, int width, int height, int left, int top) {
@@ -164,78 +164,78 @@ void frmmap5::set_cont(QWidget* cont, int width, int height, int left, int top) 
 }
 
 void frmmap5::set_form() {
-    // 1.
-    set_cont(pictool, 78, 530, 0, 0);
-    set_cont(picmain, canvas.picmain.width(), canvas.picmain.height(), 78, 0);
-    set_cont(HScroll1, 72, 22, 0, 498);
-    HScroll1->setRange(-76, 76);
-    VScroll1->setRange(0, 130);
-    // 2.
-    set_cont(picroadwidth, 72, 72, 0, 252);
-    canvas.ov.Shape3.rect = QRectF(0, 0, 200, 200);
-    for (int i = 0; i < 12; ++i) set_cont(imgtool[size_t(i)], 36, 36, 36 * (i % 2), 36 * (i / 2));
-    set_cont(imgcolor, 36, 36, 0, 216);
-    set_cont(imgundo, 36, 36, 36, 216);
-    set_cont(picfutosa, 72, 72, 0, 252);
-    // 3.
-    choosers::draw_picwide(futosaPanel);
-    // 4.
-    set_cont(lbljr, 72, 36, 0, 0);
-    set_cont(lblsitetu, 72, 36, 0, 36);
-    set_cont(imgmoji, 24, 24, 0, 324);
-    set_cont(imgcopy, 24, 24, 24, 324);
-    set_cont(lblclear, 24, 24, 48, 324);
-    set_cont(cmdinsatu, 68, 24, 2, 348);
-    set_cont(cmdsimau, 68, 24, 2, 372);
-    set_cont(cmdyobikomu, 68, 24, 2, 396);
-    set_cont(cmdhyoji, 48, 24, 2, 420);
-    set_cont(cmdend, 48, 24, 2, 444);
-    set_cont(VScroll1, 18, 72, 52, 420);
-    // 5.
-    set_cont(picstampmain, 76, 372, 74, 0);
-    set_cont(lbl0, 70, 12, 0, 0);
+    // The palette, the canvas and the scroll ranges.
+    set_cont(ui_.pictool, 78, 530, 0, 0);
+    set_cont(ui_.picmain, editor_.canvas().picmain().width(), editor_.canvas().picmain().height(), 78, 0);
+    set_cont(ui_.HScroll1, 72, 22, 0, 498);
+    ui_.HScroll1->setRange(-76, 76);
+    ui_.VScroll1->setRange(0, 130);
+    // The road width panel, the selection frame, the tool images and the thickness panel.
+    set_cont(ui_.picroadwidth, 72, 72, 0, 252);
+    editor_.canvas().ov().Shape3.rect = QRectF(0, 0, 200, 200);
+    for (int i = 0; i < 12; ++i) set_cont(ui_.imgtool[size_t(i)], 36, 36, 36 * (i % 2), 36 * (i / 2));
+    set_cont(ui_.imgcolor, 36, 36, 0, 216);
+    set_cont(ui_.imgundo, 36, 36, 36, 216);
+    set_cont(ui_.picfutosa, 72, 72, 0, 252);
+    // The thickness grid without a marker.
+    choosers::draw_picwide(ui_.futosaPanel);
+    // The railway labels over the thickness panel, the small images and the buttons.
+    set_cont(ui_.lbljr, 72, 36, 0, 0);
+    set_cont(ui_.lblsitetu, 72, 36, 0, 36);
+    set_cont(ui_.imgmoji, 24, 24, 0, 324);
+    set_cont(ui_.imgcopy, 24, 24, 24, 324);
+    set_cont(ui_.lblclear, 24, 24, 48, 324);
+    set_cont(ui_.cmdinsatu, 68, 24, 2, 348);
+    set_cont(ui_.cmdsimau, 68, 24, 2, 372);
+    set_cont(ui_.cmdyobikomu, 68, 24, 2, 396);
+    set_cont(ui_.cmdhyoji, 48, 24, 2, 420);
+    set_cont(ui_.cmdend, 48, 24, 2, 444);
+    set_cont(ui_.VScroll1, 18, 72, 52, 420);
+    // The stamp category panel.
+    set_cont(ui_.picstampmain, 76, 372, 74, 0);
+    set_cont(ui_.lbl0, 70, 12, 0, 0);
     for (int i = 0; i < 11; ++i) {
-        set_cont(lbl1[size_t(i)], 70, 32, 0, 12 + 32 * i);
-        lbl1[size_t(i)]->setText(QString::fromUtf8(kStartCaptions[i]));
+        set_cont(ui_.lbl1[size_t(i)], 70, 32, 0, 12 + 32 * i);
+        ui_.lbl1[size_t(i)]->setText(QString::fromUtf8(kStartCaptions[i]));
     }
-    // 6.
-    set_cont(picstampdai, 69, 406, 78, 0);
-    set_cont(lblkesu, 68, 12, 0, 0);
-    for (QWidget* sheet : picstamp) set_cont(sheet, 726, 332, 0, 12);
-    set_cont(lblookisa[0], 34, 14, 0, 344);
-    set_cont(lblookisa[1], 34, 14, 34, 344);
-    set_cont(lblookisa[2], 34, 14, 0, 358);
-    set_cont(lblookisa[3], 34, 14, 34, 358);
-    set_cont(imgleft, 34, 32, 0, 374);
-    set_cont(imgright, 34, 32, 34, 374);
-    // 8. Font sizes.
-    for (QPushButton* b : {cmdyobikomu, cmdsimau, cmdinsatu, cmdend}) setPointSize(b, 14);
-    setPointSize(cmdhyoji, 12);
-    setPointSize(lblsitetu, 16, true);
-    setPointSize(lbljr, 16, true);
-    setPointSize(lblclear, 14, true);
-    // 9.
-    choosers::draw_roadwidth(roadPanel);
-    picmain->lower();
-    pictool->raise();
-    picstampdai->raise();
-    picstampmain->raise();
+    // The stamp window with its sheets, scale labels and arrows.
+    set_cont(ui_.picstampdai, 69, 406, 78, 0);
+    set_cont(ui_.lblkesu, 68, 12, 0, 0);
+    for (QWidget* sheet : ui_.picstamp) set_cont(sheet, 726, 332, 0, 12);
+    set_cont(ui_.lblookisa[0], 34, 14, 0, 344);
+    set_cont(ui_.lblookisa[1], 34, 14, 34, 344);
+    set_cont(ui_.lblookisa[2], 34, 14, 0, 358);
+    set_cont(ui_.lblookisa[3], 34, 14, 34, 358);
+    set_cont(ui_.imgleft, 34, 32, 0, 374);
+    set_cont(ui_.imgright, 34, 32, 34, 374);
+    // Font sizes.
+    for (QPushButton* b : {ui_.cmdyobikomu, ui_.cmdsimau, ui_.cmdinsatu, ui_.cmdend}) setPointSize(b, 14);
+    setPointSize(ui_.cmdhyoji, 12);
+    setPointSize(ui_.lblsitetu, 16, true);
+    setPointSize(ui_.lbljr, 16, true);
+    setPointSize(ui_.lblclear, 14, true);
+    // The road widths without a marker; the panels stack above the canvas.
+    choosers::draw_roadwidth(ui_.roadPanel);
+    ui_.picmain->lower();
+    ui_.pictool->raise();
+    ui_.picstampdai->raise();
+    ui_.picstampmain->raise();
 }
 
 void frmmap5::connectControls() {
     for (int i = 0; i < 12; ++i) {
-        ImageButton* b = imgtool[size_t(i)];
+        ImageButton* b = ui_.imgtool[size_t(i)];
         connect(b, &ImageButton::pressed, this, [this, i](int button) { imgtool_MouseDown(i, button); });
-        connect(b, &ImageButton::moved, this, [this, i] { imgtool_MouseMove(i); });
+        connect(b, &ImageButton::moved, this, [this] { editor_.palettePointerMoved(); });
         connect(b, &ImageButton::released, this, [this, i](int button) { imgtool_MouseUp(i, button); });
     }
-    connect(menus.mnuend, &QAction::triggered, this, &QWidget::close);
-    connect(cmdend, &QPushButton::clicked, this, &QWidget::close);
+    connect(ui_.menus.mnuend, &QAction::triggered, this, &QWidget::close);
+    connect(ui_.cmdend, &QPushButton::clicked, this, &QWidget::close);
     // Scroll bars shift the canvas inside the window.
-    connect(VScroll1, &QScrollBar::valueChanged, this, [this](int v) { picmain->move(picmain->x(), -v); });
-    connect(HScroll1, &QScrollBar::valueChanged, this, [this](int v) {
+    connect(ui_.VScroll1, &QScrollBar::valueChanged, this, [this](int v) { ui_.picmain->move(ui_.picmain->x(), -v); });
+    connect(ui_.HScroll1, &QScrollBar::valueChanged, this, [this](int v) {
         // Measured from the canvas's home at 78, so the range stays 2 to 154 whatever
         // height the window is given.
-        picmain->move(78 - v, picmain->y());
+        ui_.picmain->move(78 - v, ui_.picmain->y());
     });
 }

@@ -17,124 +17,81 @@ const char* const kSheet1Captions[11] = {"生き物1",  "生き物2",  "花",   
                                          "国のはた", "矢印",     "ひょうしき", "グッズ１",
                                          "グッズ２", "ふうけい", "もよう"};
 
-QImage sheetArt(const QString& name) {
-    return QImage(QStringLiteral(":/stamps/%1.png").arg(name))
-        .convertToFormat(QImage::Format_RGB32);
-}
-
 } // namespace
 
 void frmmap5::connectStampPalette() {
+    const StampPictures& pictures = editor_.canvas().stamps();
     for (size_t k = 0; k < 2; ++k) {
-        canvas.picstamp[k] = sheetArt(QStringLiteral("stamp%1").arg(k));
-        canvas.picstampm[k] = sheetArt(QStringLiteral("stampmask%1").arg(k));
-        picstamp[k]->setPicture(canvas.picstamp[k]);
+        StampSheetView* sheet = ui_.picstamp[k];
+        sheet->setPicture(pictures.picstamp[k]);
         // Exactly two columns show: none of the next column peeks in at the right.
-        picstamp[k]->setViewWidth(kColumnPair);
-        const int index = int(k);
-        connect(picstamp[k], &StampSheetView::pressed, this,
-                [this, index](int button, float x, float y) {
-                    picstamp_MouseDown(index, button, x, y);
-                });
-        connect(picstamp[k], &StampSheetView::clicked, this,
-                [this, index] { picstamp_Click(index); });
+        sheet->setViewWidth(kColumnPair);
+        connect(sheet, &StampSheetView::pressed, this,
+                [this](int button, float x, float y) { picstamp_MouseDown(button, x, y); });
+        connect(sheet, &StampSheetView::clicked, this,
+                [this] { editor_.setToolState(ToolState::Stamp); });
     }
     for (int i = 0; i < 11; ++i)
-        connect(lbl1[size_t(i)], &LabelButton::clicked, this, [this, i] { lbl1_Click(i); });
+        connect(ui_.lbl1[size_t(i)], &LabelButton::clicked, this, [this, i] { lbl1_Click(i); });
     // The closing crosses stay readable on their blue bars.
-    lbl0->setTextColor(0xFFFFFF);
-    lblkesu->setTextColor(0xFFFFFF);
-    connect(lbl0, &LabelButton::clicked, this, &frmmap5::lbl0_Click);
-    connect(lblkesu, &LabelButton::clicked, this, &frmmap5::lblkesu_Click);
+    ui_.lbl0->setTextColor(0xFFFFFF);
+    ui_.lblkesu->setTextColor(0xFFFFFF);
+    connect(ui_.lbl0, &LabelButton::clicked, ui_.picstampmain, &QWidget::hide);
+    connect(ui_.lblkesu, &LabelButton::clicked, ui_.picstampdai, &QWidget::hide);
     // The arrows show a border only while pressed.
-    for (ImageButton* arrow : {imgleft, imgright}) {
+    for (ImageButton* arrow : {ui_.imgleft, ui_.imgright}) {
         arrow->setBorder(false);
         connect(arrow, &ImageButton::pressed, arrow, [arrow](int) { arrow->setBorder(true); });
         connect(arrow, &ImageButton::released, arrow, [arrow](int) { arrow->setBorder(false); });
     }
-    connect(imgleft, &ImageButton::clicked, this, &frmmap5::imgleft_Click);
-    connect(imgright, &ImageButton::clicked, this, &frmmap5::imgright_Click);
-    connect(menus.mnustampchange, &QAction::triggered, this, &frmmap5::mnustampchange_Click);
-}
-
-void frmmap5::bitmapnumber(float X, float Y) {
-    // Strict on every side: a point on a multiple of 33 chooses nothing new, and the
-    // one-pixel gap after each cell belongs to the cell left of it or above it.
-    for (int m = 0; m <= 9; ++m) {
-        for (int n = 0; n <= 21; ++n) {
-            if (X > 33 * n && X < 33 * (n + 1) && Y > 33 * m && Y < 33 * (m + 1)) {
-                map.stampleft = float(33 * n);
-                map.stamptop = float(33 * m);
-            }
-        }
-    }
-    picstamp[size_t(canvas.stampdaibango)]->setFrame(QPointF(map.stampleft, map.stamptop));
+    connect(ui_.imgleft, &ImageButton::clicked, this, &frmmap5::imgleft_Click);
+    connect(ui_.imgright, &ImageButton::clicked, this, &frmmap5::imgright_Click);
+    connect(ui_.menus.mnustampchange, &QAction::triggered, this, &frmmap5::mnustampchange_Click);
 }
 
 void frmmap5::lbl1_Click(int i) {
-    StampSheetView* sheet = picstamp[size_t(canvas.stampdaibango)];
-    picstampdai->show();
-    picstampdai->raise();
+    StampSheetView* sheet = ui_.picstamp[size_t(editor_.canvas().stamps().stampdaibango)];
+    ui_.picstampdai->show();
+    ui_.picstampdai->raise();
     sheet->show();
-    picstampmain->hide();
+    ui_.picstampmain->hide();
     if (i >= 0 && i <= 10) sheet->move(-kColumnPair * i, sheet->y());
 }
 
-void frmmap5::lbl0_Click() {
-    picstampmain->hide();
-}
-
-void frmmap5::lblkesu_Click() {
-    picstampdai->hide();
-}
-
 void frmmap5::imgleft_Click() {
-    map.toolstate = 11;
-    setPaletteBorders(imgtool[11]);
-    StampSheetView* sheet = picstamp[size_t(canvas.stampdaibango)];
+    editor_.setToolState(ToolState::Stamp);
+    StampSheetView* sheet = ui_.picstamp[size_t(editor_.canvas().stamps().stampdaibango)];
     if (sheet->x() < 0) sheet->move(sheet->x() + kColumnPair, sheet->y());
 }
 
 void frmmap5::imgright_Click() {
-    map.toolstate = 11;
-    setPaletteBorders(imgtool[11]);
-    StampSheetView* sheet = picstamp[size_t(canvas.stampdaibango)];
+    editor_.setToolState(ToolState::Stamp);
+    StampSheetView* sheet = ui_.picstamp[size_t(editor_.canvas().stamps().stampdaibango)];
     if (sheet->x() > kLastPage) sheet->move(sheet->x() - kColumnPair, sheet->y());
 }
 
-void frmmap5::picstamp_MouseDown(int, int button, float x, float y) {
+void frmmap5::picstamp_MouseDown(int button, float x, float y) {
     if (button != 1) return;
-    picstamp[size_t(canvas.stampdaibango)]->setFrameVisible(true);
-    bitmapnumber(x, y);
-    canvas.ov.Shape4.border = 0x000000;
-    canvas.ov.Shape4.width = 1;
-    canvas.ov.Shape4.visible = true;
+    StampSheetView* sheet = ui_.picstamp[size_t(editor_.canvas().stamps().stampdaibango)];
+    sheet->setFrameVisible(true);
+    editor_.chooseStampCell(x, y);
+    const MapState& map = editor_.map();
+    sheet->setFrame(QPointF(map.stampleft, map.stamptop));
+    OverlayShape& outline = editor_.canvas().ov().Shape4;
+    outline.border = 0x000000;
+    outline.width = 1;
+    outline.visible = true;
     overlaysChanged();
 }
 
-void frmmap5::picstamp_Click(int) {
-    map.toolstate = 11;
-    setPaletteBorders(imgtool[11]);
-}
-
 void frmmap5::mnustampchange_Click() {
-    const char* const* captions;
-    if (canvas.stampdaibango != 0) {
-        canvas.stampdaibango = 0;
-        captions = kSheet0Captions;
-    } else {
-        canvas.stampdaibango = 1;
-        captions = kSheet1Captions;
-    }
-    const size_t now = size_t(canvas.stampdaibango);
-    picstamp[now]->show();
-    picstamp[1 - now]->hide();
-    for (size_t i = 0; i < 11; ++i)
-        lbl1[i]->setText(QString::fromUtf8(captions[i]));
-    // The new sheet starts on its first cell and its first two columns.
-    map.stampleft = 0;
-    map.stamptop = 0;
-    picstamp[now]->setFrame(QPointF(0, 0));
-    picstamp[now]->setFrameVisible(true);
-    picstamp[now]->move(0, picstamp[now]->y());
+    const size_t now = size_t(editor_.switchStampSheet());
+    const char* const* captions = now == 0 ? kSheet0Captions : kSheet1Captions;
+    ui_.picstamp[now]->show();
+    ui_.picstamp[1 - now]->hide();
+    for (size_t i = 0; i < 11; ++i) ui_.lbl1[i]->setText(QString::fromUtf8(captions[i]));
+    // The new sheet starts on its first two columns with its first cell framed.
+    ui_.picstamp[now]->setFrame(QPointF(0, 0));
+    ui_.picstamp[now]->setFrameVisible(true);
+    ui_.picstamp[now]->move(0, ui_.picstamp[now]->y());
 }

@@ -1,7 +1,7 @@
 // Start-up: the program's folder becomes the working folder, Qt speaks Japanese,
 // and the main window opens.
-#include "app/ProgramFolder.h"
-#include "app/QtServices.h"
+#include "platform/ProgramFolder.h"
+#include "platform/QtServices.h"
 #include "app/frmmap5.h"
 
 #include <QApplication>

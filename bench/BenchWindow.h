@@ -2,7 +2,7 @@
 // sent straight to its canvas widget.
 #pragma once
 
-#include "app/ScriptedServices.h"
+#include "support/ScriptedServices.h"
 #include "app/frmmap5.h"
 
 #include <QCoreApplication>
@@ -18,11 +18,11 @@ struct BenchWindow {
     BenchWindow(int width = 1500, int height = 900) {
         services.folder = dir.path();
         w = std::make_unique<frmmap5>(services);
-        w->canvas.picmain.resize(width, height);
-        w->canvas.canvasResized();
+        w->editor().canvas().picmain().resize(width, height);
+        w->editor().canvas().canvasResized();
     }
     void send(QEvent::Type type, QPointF p, Qt::MouseButton b, Qt::MouseButtons held) {
         QMouseEvent e(type, p, p, b, held, Qt::NoModifier);
-        QCoreApplication::sendEvent(w->picmain, &e);
+        QCoreApplication::sendEvent(w->controls().picmain, &e);
     }
 };

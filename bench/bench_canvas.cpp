@@ -44,7 +44,7 @@ BENCHMARK(BM_FreeLineMove)->UseManualTime();
 
 void BM_CirclePreviewMove(benchmark::State& state) {
     BenchWindow win;
-    win.w->map.toolstate = 6;
+    win.w->editor().canvas().setToolState(ToolState(6));
     win.send(QEvent::MouseButtonPress, QPointF(750, 450), Qt::LeftButton, Qt::LeftButton);
     int i = 0;
     timeAgainstMemcpy(state, [&] {

@@ -3,7 +3,7 @@
 // memcpy of the same canvas.
 #include "BenchSupport.h"
 
-#include "app/ScriptedServices.h"
+#include "support/ScriptedServices.h"
 #include "canvas/Canvas.h"
 
 namespace {
@@ -13,14 +13,14 @@ void BM_BendFramedRiver(benchmark::State& state) {
     LineSettings lines;
     ScriptedServices services;
     Canvas c(map, lines, services);
-    c.picmain.resize(1500, 900);
-    c.undo.fillAtStart(c.picmain.image());
-    map.toolstate = 4;
-    c.kawamassugu = -1;
+    c.picmain().resize(1500, 900);
+    c.undo().fillAtStart(c.picmain().image());
+    c.setToolState(ToolState::River);
+    c.variants().kawamassugu = -1;
     lines.kawawaku = -1;
     lines.futosa = 8; // the widest river: 40 with its frame
     // Arm, draw the base line across the map, then press to start bending.
-    c.curve.arm();
+    c.curve().arm();
     const auto at = [](double x, double y) {
         return PointerEvent{PointerEvent::Left, 0, QPointF(x, y)};
     };
@@ -33,7 +33,7 @@ void BM_BendFramedRiver(benchmark::State& state) {
         // Alternate between two pointer places so every move draws a fresh curve.
         c.move(at(750 + (i & 1), 150 + (i & 1)));
         ++i;
-        benchmark::DoNotOptimize(c.picmain.image().constBits());
+        benchmark::DoNotOptimize(c.picmain().image().constBits());
     }
 }
 

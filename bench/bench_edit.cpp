@@ -1,7 +1,7 @@
 // "やりなおす" on a 1500 x 900 map, and one turned stamp placed at x3.
 #include "BenchSupport.h"
 
-#include "app/ScriptedServices.h"
+#include "support/ScriptedServices.h"
 #include "canvas/Canvas.h"
 #include "canvas/StampPlacement.h"
 
@@ -17,19 +17,19 @@ struct Map {
     ScriptedServices services;
     Canvas canvas{map, lines, services};
     Map() {
-        canvas.picmain.resize(W, H);
-        canvas.picback.resize(W, H);
+        canvas.picmain().resize(W, H);
+        canvas.picback().resize(W, H);
     }
 };
 
 void BM_Restore(benchmark::State& state) {
     Map m;
     for (int i = 0; i < 6; ++i) {
-        m.canvas.picmain.line(QPointF(10 * i, 0), QPointF(W, H));
-        m.canvas.undo.storeAndAdvance(m.canvas.picmain.image());
+        m.canvas.picmain().line(QPointF(10 * i, 0), QPointF(W, H));
+        m.canvas.undo().storeAndAdvance(m.canvas.picmain().image());
     }
     timeAgainstMemcpy(state,
-                      [&] { m.canvas.undo.restore(m.canvas.picmain, m.canvas.picback, false); });
+                      [&] { m.canvas.undo().restore(m.canvas.picmain(), m.canvas.picback(), false); });
 }
 BENCHMARK(BM_Restore)->UseManualTime();
 
@@ -38,12 +38,12 @@ BENCHMARK(BM_Restore)->UseManualTime();
 void BM_RestoreThenDraw(benchmark::State& state) {
     Map m;
     for (int i = 0; i < 6; ++i) {
-        m.canvas.picmain.line(QPointF(10 * i, 0), QPointF(W, H));
-        m.canvas.undo.storeAndAdvance(m.canvas.picmain.image());
+        m.canvas.picmain().line(QPointF(10 * i, 0), QPointF(W, H));
+        m.canvas.undo().storeAndAdvance(m.canvas.picmain().image());
     }
     timeAgainstMemcpy(state, [&] {
-        m.canvas.undo.restore(m.canvas.picmain, m.canvas.picback, false);
-        m.canvas.picmain.setPixel(1, 1, 0x000000);
+        m.canvas.undo().restore(m.canvas.picmain(), m.canvas.picback(), false);
+        m.canvas.picmain().setPixel(1, 1, 0x000000);
     });
 }
 BENCHMARK(BM_RestoreThenDraw)->UseManualTime();
@@ -54,9 +54,9 @@ void BM_TurnedStampX3(benchmark::State& state) {
     sheet.fill(Qt::white);
     for (int i = 0; i < 32; ++i)
         sheet.setPixel(i, i / 2, qRgb(200, 30, 30));
-    m.canvas.picstamp = {sheet, sheet};
-    m.canvas.picstampm = {sheet, sheet};
-    m.canvas.kaiten = 1;
+    m.canvas.stamps().picstamp = {sheet, sheet};
+    m.canvas.stamps().picstampm = {sheet, sheet};
+    m.canvas.stamps().kaiten = 1;
     m.map.bairitu = 3;
     int i = 0;
     timeAgainstMemcpy(state, [&] {

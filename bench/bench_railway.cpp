@@ -2,7 +2,7 @@
 // seventy flood-filled cells) and a private railway of the same length.
 #include "BenchSupport.h"
 
-#include "app/Surface.h"
+#include "platform/Surface.h"
 #include "lines/Railway.h"
 
 #include <QGuiApplication>

@@ -6,4 +6,6 @@
 class BigStampTool : public Tool {
 public:
     void press(Canvas& c, const PointerEvent& e) override;
+    void hover(Canvas& c, QPointF at) override;
+    CanvasPopup popup() const override { return CanvasPopup::None; }
 };

@@ -1,18 +1,22 @@
 #include "canvas/Canvas.h"
 
-Canvas::Canvas(MapState& m, LineSettings& l, Services& s) : map(m), lines(l), services(s) {
-    picmain.fillColor = 0xFFFFFF;
-    registerTools(*this);
+Canvas::Canvas(MapState& m, LineSettings& l, Services& s) : map_(m), lines_(l), services_(s) {
+    picmain_.fillColor = 0xFFFFFF;
+    registerTools();
 }
 
 Canvas::~Canvas() = default;
 
-void Canvas::setTool(int state, std::unique_ptr<Tool> t) {
-    if (state >= 0 && state <= kMaxTool) tools_[size_t(state)] = std::move(t);
+void Canvas::setTool(ToolState state, std::unique_ptr<Tool> t) { tools_[state] = std::move(t); }
+
+Tool* Canvas::tool(ToolState state) const {
+    const auto it = tools_.find(state);
+    return it == tools_.end() ? nullptr : it->second.get();
 }
 
-Tool* Canvas::tool(int state) const {
-    return (state >= 0 && state <= kMaxTool) ? tools_[size_t(state)].get() : nullptr;
+void Canvas::setToolState(ToolState state) {
+    map_.toolstate = state;
+    if (host_) host_->toolStateChanged(state);
 }
 
 void Canvas::refresh() {
@@ -28,98 +32,88 @@ void Canvas::canvasResized() {
 }
 
 int Canvas::thicknessPenWidth() const {
-    return map.toolstate == 4 ? lines.riverWidth() : lines.penWidth();
+    const Tool* t = currentTool();
+    return t ? t->penWidth(lines_) : lines_.penWidth();
+}
+
+void Canvas::savePen() { stroke_.motopen = SavedPen::of(picmain_); }
+
+void Canvas::restorePen() {
+    if (!stroke_.motopen) return;
+    stroke_.motopen->restore(picmain_);
+    stroke_.motopen.reset();
+}
+
+void Canvas::reset() {
+    stroke_ = StrokeState();
+    variants_ = ToolVariants();
+    curve_ = CurveState();
+    motostate_ = ToolState::FreeLine;
+    stamps_.kaiten = 0;
+    stamps_.stampdaibango = 0;
 }
 
 void Canvas::check_edge(float x, float y) {
-    const float W = float(picmain.width()), H = float(picmain.height());
+    const float W = float(picmain_.width()), H = float(picmain_.height());
     if (W - 8 < x && x <= W && y < H - 8) {
-        pointer = PointerShape::SizeWE;
-        edgemode = 0;
+        pointer_ = PointerShape::SizeWE;
+        edgemode_ = 0;
     }
     if (H - 8 < y && y <= H && x < W - 8) {
-        pointer = PointerShape::SizeNS;
-        edgemode = 1;
+        pointer_ = PointerShape::SizeNS;
+        edgemode_ = 1;
     }
     if (W - 8 < x && x < W && H - 8 < y && y < H) {
-        pointer = PointerShape::SizeNWSE;
-        edgemode = 2;
+        pointer_ = PointerShape::SizeNWSE;
+        edgemode_ = 2;
     }
-    if (x < W - 8 && y < H - 8) pointer = PointerShape::Arrow;
+    if (x < W - 8 && y < H - 8) pointer_ = PointerShape::Arrow;
 }
 
 void Canvas::move(const PointerEvent& e) {
-    const float x = e.x(), y = e.y();
-    check_edge(x, y);
-    const int ts = map.toolstate;
-    if (ts == 12 && !map.mojiretu.isEmpty()) {
-        ov.Shape2.rect = QRectF(x, y, picmain.textWidth(map.mojiretu),
-                                picmain.textHeight(map.mojiretu));
-        ov.Shape2.visible = true;
-    }
-    if (ts == 0 || ts == 1 || ts == 4 || ts == 9) {
-        const double w = picmain.penWidth;
-        ov.Shape5.rect = QRectF(x - w / 2, y - w / 2, w, w);
-        ov.Shape5.visible = true;
-    }
-    if (ts == 11 || ts == 16) {
-        const double b = map.bairitu;
-        ov.Shape4.rect.setSize(QSizeF(32 * b, 32 * b));
-        if (b == 0.5 || b == 1 || b == 2 || b == 3)
-            ov.Shape4.rect.moveTopLeft(QPointF(x - 16 * b, y - 16 * b));
-        ov.Shape4.visible = true;
-    }
-    if (ts == 15) {
-        ov.Shape4.rect = QRectF(x - 32, y - 32, 64, 64);
-        ov.Shape4.visible = true;
-    }
+    check_edge(e.x(), e.y());
+    Tool* t = currentTool();
+    if (t) t->hover(*this, e.pos);
     overlaysChanged();
-    if (e.button == PointerEvent::Left) {
-        if (Tool* t = tool(map.toolstate)) t->drag(*this, e);
-    }
+    if (e.button == PointerEvent::Left && t) t->drag(*this, e);
 }
 
 void Canvas::press(const PointerEvent& e) {
-    const int ts = map.toolstate;
     if (e.button != PointerEvent::Left) {
-        if ((ts >= 0 && ts <= 10) || ts == 12) {
-            if (host_) host_->showPopup(CanvasHost::Popup::Yarinaosu);
-        } else if (ts == 11 || ts == 16) {
-            if (host_) host_->showPopup(CanvasHost::Popup::StampScale);
-        } else if (ts == 13) {
-            if (host_) host_->showPopup(CanvasHost::Popup::Edit);
-        }
+        const CanvasPopup popup = currentTool() ? currentTool()->popup() : CanvasPopup::None;
+        if (popup != CanvasPopup::None && host_) host_->showPopup(popup);
         return;
     }
     // An edge drag whose release never reached the canvas (the size message took the
     // pointer) ends here, so this press neither resizes nor loses the tool.
-    if (map.toolstate >= 98 && map.toolstate <= 100) map.toolstate = motostate;
-    const bool bending = curve.bending();
-    if (picback.size() != picmain.size()) picback.resize(picmain.width(), picmain.height());
-    undo.undostep = 0;
-    if (!bending) undo.storeAndAdvance(picmain.image());
-    if (pointer != PointerShape::Arrow) {
-        motostate = map.toolstate;
-        startx = float(picmain.width()) - e.x();
-        starty = float(picmain.height()) - e.y();
-        map.toolstate = 98 + edgemode;
+    if (isEdgeDrag(map_.toolstate)) setToolState(motostate_);
+    const bool bending = curve_.bending();
+    if (picback_.size() != picmain_.size()) picback_.resize(picmain_.width(), picmain_.height());
+    undo_.undostep = 0;
+    if (!bending) undo_.storeAndAdvance(picmain_.image());
+    if (pointer_ != PointerShape::Arrow) {
+        motostate_ = map_.toolstate;
+        stroke_.startx = float(picmain_.width()) - e.x();
+        stroke_.starty = float(picmain_.height()) - e.y();
+        setToolState(ToolState(int(ToolState::EdgeRight) + edgemode_));
     }
     // The backup is taken as a shared picture: it costs a copy only once the canvas draws.
-    if (map.toolstate != 14 && !bending) picback.adopt(picmain.image());
-    if (curve.armed()) {
-        curve.magex1 = e.x();
-        curve.magey1 = e.y();
+    Tool* t = currentTool();
+    if (t && t->takesBackup() && !bending) picback_.adopt(picmain_.image());
+    if (curve_.armed()) {
+        curve_.magex1 = e.x();
+        curve_.magey1 = e.y();
     }
-    if (Tool* t = tool(map.toolstate)) t->press(*this, e);
+    if (t) t->press(*this, e);
     refresh();
 }
 
 void Canvas::release(const PointerEvent& e) {
     if (e.button != PointerEvent::Left) return;
-    ov.Line1.visible = false;
-    if (Tool* t = tool(map.toolstate)) t->release(*this, e);
-    curve.advance(e.pos);
-    undo.store(picmain.image());
+    ov_.Line1.visible = false;
+    if (Tool* t = currentTool()) t->release(*this, e);
+    curve_.advance(e.pos);
+    undo_.store(picmain_.image());
     overlaysChanged();
     refresh();
 }

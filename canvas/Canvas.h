@@ -1,32 +1,35 @@
 // The map and everything drawn on it: the canvas bitmap picmain with its backup
 // picback and paste buffer piccopy, the undo ring, the outlines, and the three
-// pointer handlers. A handler does the steps every tool shares, then dispatches
-// the tool's own step through the tool table. Works without any window.
+// pointer handlers. A handler does the steps every tool shares, then hands the
+// tool's own step to the current tool. The tool state changes only through
+// setToolState, which tells the host. Works without any window.
 #pragma once
 
-#include "app/Services.h"
-#include "app/Surface.h"
 #include "canvas/CanvasHost.h"
 #include "canvas/CurveState.h"
 #include "canvas/MapState.h"
 #include "canvas/Overlays.h"
 #include "canvas/PointerEvent.h"
+#include "canvas/StampPictures.h"
+#include "canvas/StrokeState.h"
 #include "canvas/Tool.h"
+#include "canvas/ToolVariants.h"
 #include "edit/UndoRing.h"
 #include "lines/LineSettings.h"
-#include "stamps/StampRotation.h"
+#include "platform/Services.h"
+#include "platform/Surface.h"
 
-#include <array>
+#include <map>
 #include <memory>
 
 class Canvas {
 public:
     enum class PointerShape { Arrow, SizeWE, SizeNS, SizeNWSE };
-    static constexpr int kMaxTool = 100;
-    static constexpr int kPathLength = 200;
 
     Canvas(MapState& map, LineSettings& lines, Services& services);
     ~Canvas();
+    Canvas(const Canvas&) = delete;
+    Canvas& operator=(const Canvas&) = delete;
 
     void setHost(CanvasHost* host) { host_ = host; }
 
@@ -38,58 +41,73 @@ public:
     // Sets the pointer shape near the right and bottom edges, and edgemode.
     void check_edge(float x, float y);
 
-    // Puts a tool's steps in the table; the table is filled once, in ToolTable.cpp.
-    void setTool(int state, std::unique_ptr<Tool> tool);
-    Tool* tool(int state) const;
+    // The tool state: the one place it changes; the host hears of every change.
+    ToolState toolState() const { return map_.toolstate; }
+    void setToolState(ToolState state);
+    Tool* tool(ToolState state) const;
+    Tool* currentTool() const { return tool(map_.toolstate); }
 
+    // Tells the host.
     void refresh();
     void overlaysChanged();
     void canvasResized();
-    // Canvas pen width from the thickness (or the river width while the river is chosen).
+    // Canvas pen width of the current tool (the river's own width while the river is chosen).
     int thicknessPenWidth() const;
 
-    MapState& map;
-    LineSettings& lines;
-    Services& services;
+    // The map's pictures and the state the tools share.
+    Surface& picmain() { return picmain_; }
+    const Surface& picmain() const { return picmain_; }
+    Surface& picback() { return picback_; }
+    Surface& piccopy() { return piccopy_; }
+    UndoRing& undo() { return undo_; }
+    const UndoRing& undo() const { return undo_; }
+    Overlays& ov() { return ov_; }
+    const Overlays& ov() const { return ov_; }
+    CurveState& curve() { return curve_; }
+    StrokeState& stroke() { return stroke_; }
+    const StrokeState& stroke() const { return stroke_; }
+    ToolVariants& variants() { return variants_; }
+    const ToolVariants& variants() const { return variants_; }
+    StampPictures& stamps() { return stamps_; }
+    PointerShape pointer() const { return pointer_; }
+    int edgemode() const { return edgemode_; }
+    ToolState motostate() const { return motostate_; }
+    QRgb riverColour() const { return riverColour_; }
 
-    Surface picmain{640, 480};
-    Surface picback{640, 480};
-    Surface piccopy{640, 480};
-    UndoRing undo;
-    Overlays ov;
-    CurveState curve;
-    PointerShape pointer = PointerShape::Arrow;
+    MapState& map() { return map_; }
+    const MapState& map() const { return map_; }
+    LineSettings& lines() { return lines_; }
+    const LineSettings& lines() const { return lines_; }
+    Services& services() { return services_; }
 
-    // Stroke variables.
-    float startx = 0, starty = 0;
-    double hankei = 0;
-    int motostyle = 0, motowidth = 1;
-    QRgb motocolor = 0;
-    std::array<float, kPathLength> pathx{}, pathy{};
-    int pathcount = 0;
-    int senrodx = 0, senrody = 0, habax = 0, habay = 0;
+    // Borrowing the pen for a stroke: saved at press, put back once at its end.
+    void savePen();
+    void restorePen();
 
-    // Tool variants toggled by the right button on the palette.
-    int roadmassugu = -1;
-    int kawamassugu = 0;
-    int kesigomusikaku = 0;
-
-    // Stamps: the two small-stamp sheets and their masks, the turned-stamp pictures,
-    // and the pictures the big-stamp and user-stamp windows hand over.
-    std::array<QImage, 2> picstamp, picstampm;
-    StampRotation rotation;
-    QImage bigstamp, bigstampm;
-    std::array<QImage, 10> userpic, userblack;
-    int kaiten = 0;
-    int stampdaibango = 0;
-    int motostate = 0;
-    int edgemode = 0;
-    QRgb riverColour = 0x00FFFF;
+    // Start values of the stroke and tool variables.
+    void reset();
 
 private:
-    CanvasHost* host_ = nullptr;
-    std::array<std::unique_ptr<Tool>, kMaxTool + 1> tools_;
-};
+    void setTool(ToolState state, std::unique_ptr<Tool> tool);
+    void registerTools();
 
-// Fills the tool table with every tool state's steps.
-void registerTools(Canvas& canvas);
+    MapState& map_;
+    LineSettings& lines_;
+    Services& services_;
+    CanvasHost* host_ = nullptr;
+    std::map<ToolState, std::unique_ptr<Tool>> tools_;
+
+    Surface picmain_{640, 480};
+    Surface picback_{640, 480};
+    Surface piccopy_{640, 480};
+    UndoRing undo_;
+    Overlays ov_;
+    CurveState curve_;
+    StrokeState stroke_;
+    ToolVariants variants_;
+    StampPictures stamps_;
+    PointerShape pointer_ = PointerShape::Arrow;
+    int edgemode_ = 0;                          // 0 right edge, 1 bottom edge, 2 corner
+    ToolState motostate_ = ToolState::FreeLine; // the tool to go back to after an edge drag
+    QRgb riverColour_ = 0x00FFFF;
+};

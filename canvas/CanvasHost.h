@@ -1,9 +1,12 @@
-// What the canvas logic asks of the window that shows it.
+// What the canvas logic tells the layer above it: the bitmap, the outlines, the
+// size and the tool state changed, or a pop-up menu is wanted at the pointer.
 #pragma once
+
+#include "canvas/CanvasPopup.h"
+#include "canvas/ToolState.h"
 
 class CanvasHost {
 public:
-    enum class Popup { Yarinaosu, StampScale, Edit };
     virtual ~CanvasHost() = default;
     // The bitmap changed: show it.
     virtual void refresh() = 0;
@@ -11,6 +14,8 @@ public:
     virtual void overlaysChanged() = 0;
     // The canvas bitmap changed its size.
     virtual void canvasResized() = 0;
+    // The tool state changed (by a command or by a tool itself).
+    virtual void toolStateChanged(ToolState state) = 0;
     // A non-left press: open this pop-up menu at the pointer.
-    virtual void showPopup(Popup popup) = 0;
+    virtual void showPopup(CanvasPopup popup) = 0;
 };

@@ -11,6 +11,8 @@ public:
     void press(Canvas& c, const PointerEvent& e) override;
     void drag(Canvas& c, const PointerEvent& e) override;
     void release(Canvas& c, const PointerEvent& e) override;
+    ToolPanels panels() const override { return {!filled_, false, false, false}; }
+    bool choose(Canvas& c, bool rightButton) override;
 
 private:
     bool filled_;

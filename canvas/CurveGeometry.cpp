@@ -1,6 +1,6 @@
 #include "canvas/CurveGeometry.h"
 
-#include "app/Surface.h"
+#include "platform/Surface.h"
 
 #include <array>
 #include <cmath>

@@ -1,24 +1,24 @@
 #include "canvas/EdgeDragTool.h"
 
-#include "app/vbmath.h"
+#include "platform/vbmath.h"
 #include "canvas/Canvas.h"
 
 namespace {
 void tooSmall(Canvas& c) {
-    c.services.messageBox(QStringLiteral("これ以上小さくできません。"), QStringLiteral("変更禁止"),
+    c.services().messageBox(QStringLiteral("これ以上小さくできません。"), QStringLiteral("変更禁止"),
                           Services::Buttons::Ok);
 }
 } // namespace
 
 void EdgeDragTool::drag(Canvas& c, const PointerEvent& e) {
-    int w = c.picmain.width(), h = c.picmain.height();
+    int w = c.picmain().width(), h = c.picmain().height();
     switch (edge_) {
     case Right:
         if (w <= 24) {
             tooSmall(c);
             w = 30;
         } else {
-            w = vbround(e.x() + c.startx);
+            w = vbround(e.x() + c.stroke().startx);
         }
         break;
     case Bottom:
@@ -26,7 +26,7 @@ void EdgeDragTool::drag(Canvas& c, const PointerEvent& e) {
             tooSmall(c);
             h = 30;
         } else {
-            h = vbround(e.y() + c.starty);
+            h = vbround(e.y() + c.stroke().starty);
         }
         break;
     case Corner:
@@ -34,18 +34,18 @@ void EdgeDragTool::drag(Canvas& c, const PointerEvent& e) {
             tooSmall(c);
             w = h = 30;
         } else {
-            w = vbround(e.x() + c.startx);
-            h = vbround(e.y() + c.starty);
+            w = vbround(e.x() + c.stroke().startx);
+            h = vbround(e.y() + c.stroke().starty);
         }
         break;
     }
     // A drag past the other side never makes a negative size.
     w = std::max(w, 1);
     h = std::max(h, 1);
-    if (w != c.picmain.width() || h != c.picmain.height()) {
-        c.picmain.resize(w, h);
+    if (w != c.picmain().width() || h != c.picmain().height()) {
+        c.picmain().resize(w, h);
         c.canvasResized();
     }
 }
 
-void EdgeDragTool::release(Canvas& c, const PointerEvent&) { c.map.toolstate = c.motostate; }
+void EdgeDragTool::release(Canvas& c, const PointerEvent&) { c.setToolState(c.motostate()); }

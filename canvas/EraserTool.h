@@ -9,4 +9,8 @@ public:
     void press(Canvas& c, const PointerEvent& e) override;
     void drag(Canvas& c, const PointerEvent& e) override;
     void release(Canvas& c, const PointerEvent& e) override;
+    void hover(Canvas& c, QPointF at) override;
+    bool hasVariant() const override { return true; }
+    bool variantOn(const Canvas& c) const override;
+    bool choose(Canvas& c, bool rightButton) override;
 };

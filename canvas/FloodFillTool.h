@@ -7,4 +7,5 @@
 class FloodFillTool : public Tool {
 public:
     void press(Canvas& c, const PointerEvent& e) override;
+    bool choose(Canvas& c, bool rightButton) override;
 };

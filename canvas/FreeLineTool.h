@@ -7,4 +7,8 @@ class FreeLineTool : public Tool {
 public:
     void press(Canvas& c, const PointerEvent& e) override;
     void drag(Canvas& c, const PointerEvent& e) override;
+    void hover(Canvas& c, QPointF at) override;
+    bool hasDoubleForm() const override { return false; }
+    ToolPanels panels() const override { return {true, false, false, false}; }
+    bool choose(Canvas& c, bool rightButton) override;
 };

@@ -2,18 +2,20 @@
 // current stamp, the text handed over by the keyboard and the user-stamp list.
 #pragma once
 
+#include "canvas/ToolState.h"
+
 #include <QString>
 #include <array>
 
 struct MapState {
-    int toolstate = 0;
-    double bairitu = 1;
-    float stampleft = 0;
+    ToolState toolstate = ToolState::FreeLine;
+    double bairitu = 1;    // stamp scale ("bairitu", magnification): 0.5, 1, 2 or 3
+    float stampleft = 0;   // top-left of the chosen cell in the stamp sheet or big-stamp atlas
     float stamptop = 0;
-    QString mojiretu;
-    int tategaki = 0;
-    int usermode = 0;
-    int userbango = 0;
-    std::array<QString, 10> userstampfile;
-    std::array<QString, 10> userblackfile;
+    QString mojiretu;      // the text to print ("mojiretu", character string)
+    int tategaki = 0;      // -1: vertical writing ("tategaki"); mojiretu is then c1 CR c2 CR ...
+    int usermode = 0;      // -1 while the user-stamp window is open
+    int userbango = 0;     // chosen user-stamp slot 0..9 ("userbango", user number)
+    std::array<QString, 10> userstampfile; // picture of each user stamp
+    std::array<QString, 10> userblackfile; // its mask
 };

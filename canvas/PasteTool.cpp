@@ -1,6 +1,6 @@
 #include "canvas/PasteTool.h"
 
-#include "app/vbmath.h"
+#include "platform/vbmath.h"
 #include "canvas/Canvas.h"
 
 namespace {
@@ -11,30 +11,30 @@ bool strictlyInside(const QRectF& r, QPointF p) {
 } // namespace
 
 void PasteTool::press(Canvas& c, const PointerEvent& e) {
-    OverlayShape& frame = c.ov.Shape3;
+    OverlayShape& frame = c.ov().Shape3;
     if (strictlyInside(frame.rect, e.pos)) {
         // The grab offset: the picture keeps its place under the pointer while dragged.
-        c.startx = float(e.pos.x() - frame.rect.left());
-        c.starty = float(e.pos.y() - frame.rect.top());
+        c.stroke().startx = float(e.pos.x() - frame.rect.left());
+        c.stroke().starty = float(e.pos.y() - frame.rect.top());
         return;
     }
-    c.map.toolstate = 13;
+    c.setToolState(ToolState::Selection);
     frame.visible = false;
     c.overlaysChanged();
 }
 
 void PasteTool::drag(Canvas& c, const PointerEvent& e) {
-    OverlayShape& frame = c.ov.Shape3;
+    OverlayShape& frame = c.ov().Shape3;
     if (strictlyInside(frame.rect, e.pos)) {
-        frame.rect.moveTopLeft(QPointF(e.pos.x() - c.startx, e.pos.y() - c.starty));
+        frame.rect.moveTopLeft(QPointF(e.pos.x() - c.stroke().startx, e.pos.y() - c.stroke().starty));
         c.overlaysChanged();
     }
     // picback still holds the map from before the paste: the picture is drawn anew
     // over it at every move, so it never smears.
-    Surface& map = c.picmain;
-    map.copyRect(c.picback.image(), c.picback.image().rect(), QPoint(0, 0));
+    Surface& map = c.picmain();
+    map.copyRect(c.picback().image(), c.picback().image().rect(), QPoint(0, 0));
     const QRect part(0, 0, vbround(frame.rect.width()), vbround(frame.rect.height()));
-    map.copyRect(c.piccopy.image(), part,
+    map.copyRect(c.piccopy().image(), part,
                  QPoint(vbround(frame.rect.left()), vbround(frame.rect.top())));
     c.refresh();
 }

@@ -8,4 +8,7 @@ class PasteTool : public Tool {
 public:
     void press(Canvas& c, const PointerEvent& e) override;
     void drag(Canvas& c, const PointerEvent& e) override;
+    CanvasPopup popup() const override { return CanvasPopup::None; }
+    // The backup keeps the map from before the paste: the picture is drawn over it.
+    bool takesBackup() const override { return false; }
 };

@@ -9,4 +9,6 @@ public:
     void press(Canvas& c, const PointerEvent& e) override;
     void drag(Canvas& c, const PointerEvent& e) override;
     void release(Canvas& c, const PointerEvent& e) override;
+    bool penColourChangeable() const override { return false; }
+    ToolPanels panels() const override { return {false, false, true, false}; }
 };

@@ -2,56 +2,53 @@
 
 #include "canvas/CurveDrag.h"
 #include "canvas/FeatureStroke.h"
+#include "canvas/HoverOutline.h"
 #include "canvas/RubberBand.h"
 
 namespace {
 
 bool straightMode(const Canvas& c) {
-    return c.kawamassugu != 0;
+    return c.variants().kawamassugu != 0;
 }
 bool framed(const Canvas& c) {
-    return c.lines.kawawaku != 0;
+    return c.lines().kawawaku != 0;
 }
 // The whole width, which is also the frame's; the water inside a frame is
 // narrower by three pixels on each side.
 int outerWidth(const Canvas& c) {
-    return c.lines.futosa * 4 + 8;
+    return c.lines().futosa * 4 + 8;
 }
 int innerWidth(const Canvas& c) {
-    return c.lines.futosa * 4 + 2;
+    return c.lines().futosa * 4 + 2;
 }
 
 } // namespace
 
 void RiverTool::press(Canvas& c, const PointerEvent& e) {
-    Surface& s = c.picmain;
+    Surface& s = c.picmain();
     s.current = e.pos;
-    c.startx = e.x();
-    c.starty = e.y();
-    featurestroke::savePen(c);
-    s.penColor = c.riverColour;
+    c.stroke().startx = e.x();
+    c.stroke().starty = e.y();
+    c.savePen();
+    s.penColor = c.riverColour();
     s.penWidth = outerWidth(c);
-    c.ov.Line1.width = outerWidth(c);
+    c.ov().Line1.width = outerWidth(c);
     if (straightMode(c)) rubberband::start(c, e.pos, outerWidth(c));
 }
 
 void RiverTool::drag(Canvas& c, const PointerEvent& e) {
-    Surface& s = c.picmain;
+    Surface& s = c.picmain();
     if (straightMode(c)) {
-        if (!c.curve.bending()) {
-            rubberband::follow(c, e);
-            return;
-        }
-        const auto curve = curvedrag::restart(c, e.pos);
-        s.penWidth = outerWidth(c);
-        if (framed(c)) {
-            s.penColor = kFrame;
+        curvedrag::followOrBend(c, e, [&c, &s](const curvegeom::Curve& curve) {
+            s.penWidth = outerWidth(c);
+            if (framed(c)) {
+                s.penColor = kFrame;
+                curvegeom::drawCurve(s, curve);
+                s.penWidth = innerWidth(c);
+                s.penColor = c.riverColour();
+            }
             curvegeom::drawCurve(s, curve);
-            s.penWidth = innerWidth(c);
-            s.penColor = c.riverColour;
-        }
-        curvegeom::drawCurve(s, curve);
-        c.refresh();
+        });
         return;
     }
     if (framed(c)) {
@@ -69,10 +66,10 @@ void RiverTool::drag(Canvas& c, const PointerEvent& e) {
 }
 
 void RiverTool::release(Canvas& c, const PointerEvent& e) {
-    Surface& s = c.picmain;
-    const QPointF start(c.startx, c.starty);
+    Surface& s = c.picmain();
+    const QPointF start(c.stroke().startx, c.stroke().starty);
     if (straightMode(c)) {
-        if (!c.curve.bending()) {
+        if (!c.curve().bending()) {
             if (const auto end = stroke::axisEnd(start, e.pos, e.shift)) {
                 s.penWidth = outerWidth(c);
                 if (framed(c)) {
@@ -83,14 +80,27 @@ void RiverTool::release(Canvas& c, const PointerEvent& e) {
             }
         }
     } else if (framed(c)) {
-        if (c.pathcount >= Canvas::kPathLength) {
+        if (c.stroke().pathcount >= StrokeState::kPathLength) {
             // Cut short while drawing: the water would stop midway, so none is drawn.
-            c.pathcount = 0;
+            c.stroke().pathcount = 0;
         } else {
             s.penWidth = innerWidth(c);
-            s.penColor = c.riverColour;
+            s.penColor = c.riverColour();
             featurestroke::drawPath(c);
         }
     }
-    featurestroke::restorePen(c);
+    c.restorePen();
+}
+
+void RiverTool::hover(Canvas& c, QPointF at) { hoveroutline::pen(c, at); }
+
+int RiverTool::penWidth(const LineSettings& lines) const { return lines.riverWidth(); }
+
+bool RiverTool::variantOn(const Canvas& c) const { return straightMode(c); }
+
+// The right button switches between freehand and straight rivers.
+bool RiverTool::choose(Canvas& c, bool rightButton) {
+    int& straight = c.variants().kawamassugu;
+    if (rightButton) straight = straight != 0 ? 0 : -1;
+    return true;
 }

@@ -12,4 +12,10 @@ public:
     void press(Canvas& c, const PointerEvent& e) override;
     void drag(Canvas& c, const PointerEvent& e) override;
     void release(Canvas& c, const PointerEvent& e) override;
+    void hover(Canvas& c, QPointF at) override;
+    int penWidth(const LineSettings& lines) const override;
+    bool penColourChangeable() const override { return false; }
+    bool hasVariant() const override { return true; }
+    bool variantOn(const Canvas& c) const override;
+    bool choose(Canvas& c, bool rightButton) override;
 };

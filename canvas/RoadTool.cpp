@@ -7,42 +7,38 @@
 namespace {
 
 bool straightMode(const Canvas& c) {
-    return c.roadmassugu == -1;
+    return c.variants().roadmassugu == -1;
 }
 int bandWidth(const Canvas& c) {
-    return c.lines.roadwidth * 5;
+    return c.lines().roadwidth * 5;
 }
 
 } // namespace
 
 void RoadTool::press(Canvas& c, const PointerEvent& e) {
-    featurestroke::savePen(c);
-    c.startx = e.x();
-    c.starty = e.y();
+    c.savePen();
+    c.stroke().startx = e.x();
+    c.stroke().starty = e.y();
     if (straightMode(c))
         rubberband::start(c, e.pos, bandWidth(c));
     else
-        c.picmain.current = e.pos;
+        c.picmain().current = e.pos;
 }
 
 void RoadTool::drag(Canvas& c, const PointerEvent& e) {
-    Surface& s = c.picmain;
+    Surface& s = c.picmain();
     if (straightMode(c)) {
-        if (!c.curve.bending()) {
-            rubberband::follow(c, e);
-            return;
-        }
-        const auto curve = curvedrag::restart(c, e.pos);
-        s.penColor = kBand;
-        s.penWidth = bandWidth(c);
-        curvegeom::drawCurve(s, curve);
-        if (c.lines.roadwidth >= 2) {
-            s.penColor = kCentre;
-            s.penWidth = 1;
-            s.penStyle = Surface::PenDash;
+        curvedrag::followOrBend(c, e, [&c, &s](const curvegeom::Curve& curve) {
+            s.penColor = kBand;
+            s.penWidth = bandWidth(c);
             curvegeom::drawCurve(s, curve);
-        }
-        c.refresh();
+            if (c.lines().roadwidth >= 2) {
+                s.penColor = kCentre;
+                s.penWidth = 1;
+                s.penStyle = Surface::PenDash;
+                curvegeom::drawCurve(s, curve);
+            }
+        });
         return;
     }
     // Freehand: the band follows the pointer; its points make the centre line at
@@ -51,29 +47,29 @@ void RoadTool::drag(Canvas& c, const PointerEvent& e) {
     s.penColor = kBand;
     s.penWidth = bandWidth(c);
     s.lineTo(e.pos);
-    if (c.lines.roadwidth != 1) featurestroke::recordPoint(c, e.pos);
+    if (c.lines().roadwidth != 1) featurestroke::recordPoint(c, e.pos);
     c.refresh();
 }
 
 void RoadTool::release(Canvas& c, const PointerEvent& e) {
-    Surface& s = c.picmain;
-    if (straightMode(c) && !c.curve.bending()) {
-        const QPointF start(c.startx, c.starty);
+    Surface& s = c.picmain();
+    if (straightMode(c) && !c.curve().bending()) {
+        const QPointF start(c.stroke().startx, c.stroke().starty);
         if (const auto end = stroke::axisEnd(start, e.pos, e.shift)) {
             s.penWidth = bandWidth(c);
             s.line(start, *end, kBand);
-            if (c.lines.roadwidth > 1) {
+            if (c.lines().roadwidth > 1) {
                 s.penWidth = 1;
                 s.penStyle = Surface::PenDash;
                 s.line(start, *end, kCentre);
             }
         }
-    } else if (c.pathcount >= Canvas::kPathLength) {
+    } else if (c.stroke().pathcount >= StrokeState::kPathLength) {
         // A full path was cut short while drawing: a centre line would stop
         // midway, so none is drawn.
-        c.pathcount = 0;
+        c.stroke().pathcount = 0;
     } else {
-        if (c.lines.roadwidth != 1) {
+        if (c.lines().roadwidth != 1) {
             s.penStyle = Surface::PenSolid;
             s.penWidth = 1;
             s.penColor = kCentre;
@@ -81,5 +77,14 @@ void RoadTool::release(Canvas& c, const PointerEvent& e) {
         featurestroke::drawPath(c);
     }
     // Every release, the cut-short one too, hands the next tool its own pen back.
-    featurestroke::restorePen(c);
+    c.restorePen();
+}
+
+bool RoadTool::variantOn(const Canvas& c) const { return !straightMode(c); }
+
+// The right button switches between straight and freehand roads.
+bool RoadTool::choose(Canvas& c, bool rightButton) {
+    int& straight = c.variants().roadmassugu;
+    if (rightButton) straight = straight == -1 ? 0 : -1;
+    return true;
 }

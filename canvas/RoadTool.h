@@ -12,4 +12,9 @@ public:
     void press(Canvas& c, const PointerEvent& e) override;
     void drag(Canvas& c, const PointerEvent& e) override;
     void release(Canvas& c, const PointerEvent& e) override;
+    bool penColourChangeable() const override { return false; }
+    bool hasVariant() const override { return true; }
+    bool variantOn(const Canvas& c) const override;
+    bool choose(Canvas& c, bool rightButton) override;
+    ToolPanels panels() const override { return {false, true, false, false}; }
 };

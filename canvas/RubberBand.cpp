@@ -5,16 +5,16 @@
 namespace rubberband {
 
 void start(Canvas& c, QPointF at, int width) {
-    c.ov.Line1.line = QLineF(at, at);
-    c.ov.Line1.width = width;
-    c.ov.Line1.visible = true;
+    c.ov().Line1.line = QLineF(at, at);
+    c.ov().Line1.width = width;
+    c.ov().Line1.visible = true;
     c.overlaysChanged();
 }
 
 void follow(Canvas& c, const PointerEvent& e) {
-    const auto end = stroke::axisEnd(c.ov.Line1.line.p1(), e.pos, e.shift);
+    const auto end = stroke::axisEnd(c.ov().Line1.line.p1(), e.pos, e.shift);
     if (!end) return;
-    c.ov.Line1.line.setP2(*end);
+    c.ov().Line1.line.setP2(*end);
     c.overlaysChanged();
 }
 

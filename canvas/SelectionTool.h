@@ -7,4 +7,5 @@ class SelectionTool : public Tool {
 public:
     void press(Canvas& c, const PointerEvent& e) override;
     void drag(Canvas& c, const PointerEvent& e) override;
+    CanvasPopup popup() const override { return CanvasPopup::Edit; }
 };

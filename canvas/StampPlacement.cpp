@@ -18,41 +18,41 @@ QRectF stampSquare(QPointF at, double bairitu) {
 }
 
 void placeSheetStamp(Canvas& c, QPointF at) {
-    c.startx = float(at.x());
-    c.starty = float(at.y());
-    const size_t sheet = c.stampdaibango == 1 ? 1 : 0;
-    const QRectF dst = stampSquare(at, c.map.bairitu);
-    if (c.kaiten != 0) {
-        c.rotation.rotate(c.picstamp[sheet], QPoint(int(c.map.stampleft), int(c.map.stamptop)),
-                          c.kaiten);
+    c.stroke().startx = float(at.x());
+    c.stroke().starty = float(at.y());
+    const size_t sheet = c.stamps().stampdaibango == 1 ? 1 : 0;
+    const QRectF dst = stampSquare(at, c.map().bairitu);
+    if (c.stamps().kaiten != 0) {
+        c.stamps().rotation.rotate(c.stamps().picstamp[sheet], QPoint(int(c.map().stampleft), int(c.map().stamptop)),
+                          c.stamps().kaiten);
         // The turned picture is 33 pixels square: it turns about the centre pixel.
-        paintMasked(c.picmain, c.rotation.Pickaiten3.image(), c.rotation.Pickaiten2.image(), dst,
+        paintMasked(c.picmain(), c.stamps().rotation.Pickaiten3.image(), c.stamps().rotation.Pickaiten2.image(), dst,
                     QRectF(0, 0, 33, 33));
     } else {
-        paintMasked(c.picmain, c.picstampm[sheet], c.picstamp[sheet], dst,
-                    QRectF(c.map.stampleft, c.map.stamptop, 32, 32));
+        paintMasked(c.picmain(), c.stamps().picstampm[sheet], c.stamps().picstamp[sheet], dst,
+                    QRectF(c.map().stampleft, c.map().stamptop, 32, 32));
     }
 }
 
 void placeUserStamp(Canvas& c, QPointF at) {
-    const int slot = c.map.userbango;
-    if (slot < 0 || slot >= int(c.map.userstampfile.size())) return;
-    if (c.map.userstampfile[size_t(slot)].isEmpty()) return;
-    c.startx = float(at.x());
-    c.starty = float(at.y());
-    const QImage& stamp = c.userpic[size_t(slot)];
-    const QRectF dst = stampSquare(at, c.map.bairitu);
+    const int slot = c.map().userbango;
+    if (slot < 0 || slot >= int(c.map().userstampfile.size())) return;
+    if (c.map().userstampfile[size_t(slot)].isEmpty()) return;
+    c.stroke().startx = float(at.x());
+    c.stroke().starty = float(at.y());
+    const QImage& stamp = c.stamps().userpic[size_t(slot)];
+    const QRectF dst = stampSquare(at, c.map().bairitu);
     const QRectF src(0, 0, 32, 32);
-    if (c.kaiten != 0) {
-        c.rotation.rotate(stamp, QPoint(0, 0), c.kaiten);
-        paintMasked(c.picmain, c.rotation.Pickaiten3.image(), c.rotation.Pickaiten2.image(), dst,
+    if (c.stamps().kaiten != 0) {
+        c.stamps().rotation.rotate(stamp, QPoint(0, 0), c.stamps().kaiten);
+        paintMasked(c.picmain(), c.stamps().rotation.Pickaiten3.image(), c.stamps().rotation.Pickaiten2.image(), dst,
                     src);
     } else {
-        paintMasked(c.picmain, c.userblack[size_t(slot)], stamp, dst, src);
+        paintMasked(c.picmain(), c.stamps().userblack[size_t(slot)], stamp, dst, src);
     }
 }
 
 void placeBigStamp(Canvas& c, QPointF at) {
-    paintMasked(c.picmain, c.bigstampm, c.bigstamp, QRectF(at.x() - 32, at.y() - 32, 64, 64),
-                QRectF(c.map.stampleft, c.map.stamptop, 64, 64));
+    paintMasked(c.picmain(), c.stamps().bigstampm, c.stamps().bigstamp, QRectF(at.x() - 32, at.y() - 32, 64, 64),
+                QRectF(c.map().stampleft, c.map().stamptop, 64, 64));
 }

@@ -6,4 +6,7 @@
 class StampTool : public Tool {
 public:
     void press(Canvas& c, const PointerEvent& e) override;
+    void hover(Canvas& c, QPointF at) override;
+    CanvasPopup popup() const override { return CanvasPopup::StampScale; }
+    ToolPanels panels() const override { return {false, false, false, true}; }
 };

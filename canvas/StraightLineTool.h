@@ -8,4 +8,6 @@ public:
     void press(Canvas& c, const PointerEvent& e) override;
     void drag(Canvas& c, const PointerEvent& e) override;
     void release(Canvas& c, const PointerEvent& e) override;
+    void hover(Canvas& c, QPointF at) override;
+    ToolPanels panels() const override { return {true, false, false, false}; }
 };

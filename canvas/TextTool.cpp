@@ -5,10 +5,10 @@
 #include <QStringList>
 
 void TextTool::press(Canvas& c, const PointerEvent& e) {
-    Surface& s = c.picmain;
+    Surface& s = c.picmain();
     s.current = e.pos;
-    const QString& text = c.map.mojiretu;
-    if (c.map.tategaki == 0) {
+    const QString& text = c.map().mojiretu;
+    if (c.map().tategaki == 0) {
         s.print(text);
         return;
     }
@@ -21,4 +21,12 @@ void TextTool::press(Canvas& c, const PointerEvent& e) {
         s.current.setX(e.pos.x());
         s.print(ch, true);
     }
+}
+
+// The text's outline, while there is a text to print.
+void TextTool::hover(Canvas& c, QPointF at) {
+    const QString& text = c.map().mojiretu;
+    if (text.isEmpty()) return;
+    c.ov().Shape2.rect = QRectF(at.x(), at.y(), c.picmain().textWidth(text), c.picmain().textHeight(text));
+    c.ov().Shape2.visible = true;
 }

@@ -7,4 +7,5 @@
 class TextTool : public Tool {
 public:
     void press(Canvas& c, const PointerEvent& e) override;
+    void hover(Canvas& c, QPointF at) override;
 };

@@ -1,11 +1,23 @@
-// A tool state's steps inside the canvas handlers: what a left press, a drag with
-// the left button held and a left release do. The shared frame around them
-// (snapshots, backup copy, outlines, curve state) is the canvas's.
+// One tool state's behaviour: what a left press, a drag with the left button held
+// and a left release do on the canvas, the outline that follows the pointer, the
+// pop-up a non-left press opens, and what choosing the tool on the palette does.
+// The shared frame around the steps (snapshots, backup copy, curve state) is the
+// canvas's; the windows ask the tool instead of switching on the state.
 #pragma once
 
+#include "canvas/CanvasPopup.h"
 #include "canvas/PointerEvent.h"
 
 class Canvas;
+struct LineSettings;
+
+// What the palette shows while a tool is chosen.
+struct ToolPanels {
+    bool lineKindMenu = false;    // "せんをかえる(&J)" in the menu bar
+    bool roadWidthPanel = false;  // the road width chooser
+    bool railwayLabels = false;   // JR / private railway labels
+    bool stampCategories = false; // the stamp category panel
+};
 
 class Tool {
 public:
@@ -13,4 +25,27 @@ public:
     virtual void press(Canvas&, const PointerEvent&) {}
     virtual void drag(Canvas&, const PointerEvent&) {}
     virtual void release(Canvas&, const PointerEvent&) {}
+
+    // The outline that follows the pointer over the canvas (none by default).
+    virtual void hover(Canvas&, QPointF) {}
+    // The pop-up menu of a non-left press.
+    virtual CanvasPopup popup() const { return CanvasPopup::Yarinaosu; }
+    // The canvas pen width while this tool is chosen.
+    virtual int penWidth(const LineSettings& lines) const;
+    // Whether a press first copies the map into the backup picback.
+    virtual bool takesBackup() const { return true; }
+    // Whether the line-kind menu offers the double form.
+    virtual bool hasDoubleForm() const { return true; }
+    // Whether "色をかえる" in the pop-up may change the pen (not while the band
+    // colours of roads, railways and rivers own it).
+    virtual bool penColourChangeable() const { return true; }
+    // Whether the tool has a right-button variant on the palette, and which is on.
+    virtual bool hasVariant() const { return false; }
+    virtual bool variantOn(const Canvas&) const { return false; }
+
+    // Choosing the tool on the palette: forced settings, and the right button's
+    // variant toggle. Runs after the tool state is set; false when the choice
+    // ends there (a cancelled dialog).
+    virtual bool choose(Canvas&, bool /*rightButton*/) { return true; }
+    virtual ToolPanels panels() const { return {}; }
 };

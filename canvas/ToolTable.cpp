@@ -1,4 +1,4 @@
-// The one place where each tool state gets its press, drag and release steps.
+// The one place where each tool state gets its tool.
 #include "canvas/BigStampTool.h"
 #include "canvas/Canvas.h"
 #include "canvas/CircleTool.h"
@@ -16,26 +16,30 @@
 #include "canvas/StraightLineTool.h"
 #include "canvas/TextTool.h"
 #include "canvas/UserStampTool.h"
+#include "lines/LineSettings.h"
 
-void registerTools(Canvas& c) {
-    c.setTool(0, std::make_unique<FreeLineTool>());
-    c.setTool(1, std::make_unique<StraightLineTool>());
-    c.setTool(2, std::make_unique<RoadTool>());
-    c.setTool(3, std::make_unique<RailwayTool>());
-    c.setTool(4, std::make_unique<RiverTool>());
-    c.setTool(5, std::make_unique<RectangleTool>(false));
-    c.setTool(6, std::make_unique<CircleTool>(false));
-    c.setTool(7, std::make_unique<RectangleTool>(true));
-    c.setTool(8, std::make_unique<CircleTool>(true));
-    c.setTool(9, std::make_unique<EraserTool>());
-    c.setTool(10, std::make_unique<FloodFillTool>());
-    c.setTool(11, std::make_unique<StampTool>());
-    c.setTool(12, std::make_unique<TextTool>());
-    c.setTool(13, std::make_unique<SelectionTool>());
-    c.setTool(14, std::make_unique<PasteTool>());
-    c.setTool(15, std::make_unique<BigStampTool>());
-    c.setTool(16, std::make_unique<UserStampTool>());
-    c.setTool(98, std::make_unique<EdgeDragTool>(EdgeDragTool::Right));
-    c.setTool(99, std::make_unique<EdgeDragTool>(EdgeDragTool::Bottom));
-    c.setTool(100, std::make_unique<EdgeDragTool>(EdgeDragTool::Corner));
+int Tool::penWidth(const LineSettings& lines) const { return lines.penWidth(); }
+
+void Canvas::registerTools() {
+    using S = ToolState;
+    setTool(S::FreeLine, std::make_unique<FreeLineTool>());
+    setTool(S::StraightLine, std::make_unique<StraightLineTool>());
+    setTool(S::Road, std::make_unique<RoadTool>());
+    setTool(S::Railway, std::make_unique<RailwayTool>());
+    setTool(S::River, std::make_unique<RiverTool>());
+    setTool(S::Rectangle, std::make_unique<RectangleTool>(false));
+    setTool(S::Circle, std::make_unique<CircleTool>(false));
+    setTool(S::FilledRectangle, std::make_unique<RectangleTool>(true));
+    setTool(S::FilledCircle, std::make_unique<CircleTool>(true));
+    setTool(S::Eraser, std::make_unique<EraserTool>());
+    setTool(S::PaintBucket, std::make_unique<FloodFillTool>());
+    setTool(S::Stamp, std::make_unique<StampTool>());
+    setTool(S::Text, std::make_unique<TextTool>());
+    setTool(S::Selection, std::make_unique<SelectionTool>());
+    setTool(S::PastePlacement, std::make_unique<PasteTool>());
+    setTool(S::BigStamp, std::make_unique<BigStampTool>());
+    setTool(S::UserStamp, std::make_unique<UserStampTool>());
+    setTool(S::EdgeRight, std::make_unique<EdgeDragTool>(EdgeDragTool::Right));
+    setTool(S::EdgeBottom, std::make_unique<EdgeDragTool>(EdgeDragTool::Bottom));
+    setTool(S::EdgeCorner, std::make_unique<EdgeDragTool>(EdgeDragTool::Corner));
 }

@@ -3,7 +3,7 @@
 // picture further back and the sixth in a row comes back to the newest.
 #pragma once
 
-#include "app/Surface.h"
+#include "platform/Surface.h"
 
 #include <QImage>
 #include <array>

@@ -3,7 +3,7 @@
 // (k is the panel scale factor of the main window).
 #pragma once
 
-#include "app/Surface.h"
+#include "platform/Surface.h"
 
 #include <optional>
 

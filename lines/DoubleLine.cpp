@@ -1,6 +1,6 @@
 #include "lines/DoubleLine.h"
 
-#include "app/vbmath.h"
+#include "platform/vbmath.h"
 
 #include <cmath>
 

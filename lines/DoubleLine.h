@@ -3,7 +3,7 @@
 // shared with the railway rails.
 #pragma once
 
-#include "app/Surface.h"
+#include "platform/Surface.h"
 
 #include <QPointF>
 

@@ -4,7 +4,7 @@
 // the stroke geometry is the double line's with a half-distance of 4.
 #pragma once
 
-#include "app/Surface.h"
+#include "platform/Surface.h"
 #include "lines/DoubleLine.h"
 
 #include <QPointF>

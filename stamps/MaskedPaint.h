@@ -4,7 +4,7 @@
 // white mask with a white stamp pixel keeps the canvas pixel.
 #pragma once
 
-#include "app/Surface.h"
+#include "platform/Surface.h"
 
 void maskedPaint(Surface& canvas, const QImage& mask, const QImage& stamp, const QRectF& dst,
                  const QRectF& src);

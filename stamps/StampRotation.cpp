@@ -1,6 +1,6 @@
 #include "stamps/StampRotation.h"
 
-#include "app/vbmath.h"
+#include "platform/vbmath.h"
 
 #include <cmath>
 

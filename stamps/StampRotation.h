@@ -3,7 +3,7 @@
 // Pickaiten3 its mask, made from every pixel that is not pure white.
 #pragma once
 
-#include "app/Surface.h"
+#include "platform/Surface.h"
 
 struct StampRotation {
     Surface Pickaiten1{33, 33};

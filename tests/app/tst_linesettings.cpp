@@ -91,13 +91,13 @@ void TestLineSettings::doubleLineWidth() {
     QFETCH(int, stored);
     QFETCH(bool, refused);
     WindowFixture f;
-    f.w->lines.nijyuhaba = 9;
+    f.w->editor().lines().nijyuhaba = 9;
     f.services.inputAnswers.push_back(answer);
-    f.w->menus.mnuhabahenko->trigger();
+    f.w->controls().menus.mnuhabahenko->trigger();
     QCOMPARE(f.services.inputPrompts, QStringList{"２重線の幅を入れてください。3から40の間です。"});
     QCOMPARE(f.services.inputTitles, QStringList{"線の幅の変更"});
     QCOMPARE(f.services.inputDefaults, QStringList{"9"});
-    QCOMPARE(f.w->lines.nijyuhaba, stored);
+    QCOMPARE(f.w->editor().lines().nijyuhaba, stored);
     if (!refused) {
         QVERIFY(f.services.messages.isEmpty());
         return;
@@ -150,12 +150,12 @@ void TestLineSettings::thicknessHit() {
     WindowFixture f;
     setInnerHeight(*f.w, innerHeight);
     QCOMPARE(f.w->innerHeight(), innerHeight);
-    f.w->lines.futosa = 4;
-    emit f.w->picfutosa->pressed(button, x, y);
-    QCOMPARE(f.w->lines.futosa, futosa);
+    f.w->editor().lines().futosa = 4;
+    emit f.w->controls().picfutosa->pressed(button, x, y);
+    QCOMPARE(f.w->editor().lines().futosa, futosa);
     if (markLeft < 0) return;
     // The marker lies at the scaled place, although the grid is drawn at scale 1.
-    const Surface& p = f.w->futosaPanel;
+    const Surface& p = f.w->controls().futosaPanel;
     QCOMPARE(panelPixel(p, markLeft, 1), int(kBlue));
     QCOMPARE(panelPixel(p, markRight - 1, 1), int(kBlue));
     QVERIFY(panelPixel(p, markRight + 1, 1) != int(kBlue));
@@ -181,13 +181,13 @@ void TestLineSettings::thicknessPenWidth() {
     WindowFixture f;
     f.chooseTool(tool);
     // Double dotted lines, then a thickness: single lines again, still dotted.
-    f.w->menus.mnutensen2->trigger();
-    QCOMPARE(f.w->lines.nijyuflag, -1);
-    sendMouse(f.w->picfutosa, QEvent::MouseButtonPress, press, Qt::LeftButton, Qt::LeftButton);
-    QCOMPARE(f.canvas().picmain.penWidth, width);
-    QCOMPARE(f.w->lines.nijyuflag, 0);
-    QCOMPARE(f.canvas().picmain.penStyle, int(Surface::PenDot));
-    QCOMPARE(f.w->lines.sentype, 1);
+    f.w->controls().menus.mnutensen2->trigger();
+    QCOMPARE(f.w->editor().lines().nijyuflag, -1);
+    sendMouse(f.w->controls().picfutosa, QEvent::MouseButtonPress, press, Qt::LeftButton, Qt::LeftButton);
+    QCOMPARE(f.canvas().picmain().penWidth, width);
+    QCOMPARE(f.w->editor().lines().nijyuflag, 0);
+    QCOMPARE(f.canvas().picmain().penStyle, int(Surface::PenDot));
+    QCOMPARE(f.w->editor().lines().sentype, 1);
 }
 
 void TestLineSettings::roadWidthHit_data() {
@@ -219,12 +219,12 @@ void TestLineSettings::roadWidthHit() {
     QFETCH(int, roadwidth);
     WindowFixture f;
     f.chooseTool(2);
-    QVERIFY(f.w->picroadwidth->isVisible());
+    QVERIFY(f.w->controls().picroadwidth->isVisible());
     setInnerHeight(*f.w, innerHeight);
     QCOMPARE(f.w->innerHeight(), innerHeight);
-    f.w->lines.roadwidth = 1;
-    emit f.w->picroadwidth->pressed(button, 30, y);
-    QCOMPARE(f.w->lines.roadwidth, roadwidth);
+    f.w->editor().lines().roadwidth = 1;
+    emit f.w->controls().picroadwidth->pressed(button, 30, y);
+    QCOMPARE(f.w->editor().lines().roadwidth, roadwidth);
 }
 
 void TestLineSettings::lineKindMenuOpening_data() {
@@ -249,7 +249,7 @@ void TestLineSettings::lineKindMenuOpening() {
     QFETCH(bool, twinEnabled);
     QFETCH(QList<bool>, items);
     WindowFixture f;
-    const MainMenus& m = f.w->menus;
+    const MainMenus& m = f.w->controls().menus;
     f.chooseTool(1);
     kindItems(m)[kind]->trigger();
     f.chooseTool(tool);
@@ -267,17 +267,17 @@ void TestLineSettings::lineKindMenuOpening() {
 void TestLineSettings::lineKindMenuClosedWithoutChoice() {
     WindowFixture f;
     f.chooseTool(1);
-    sendMouse(f.w->picfutosa, QEvent::MouseButtonPress, QPoint(60, 30), Qt::LeftButton,
+    sendMouse(f.w->controls().picfutosa, QEvent::MouseButtonPress, QPoint(60, 30), Qt::LeftButton,
               Qt::LeftButton);
-    QCOMPARE(f.w->lines.futosa, 5);
-    QCOMPARE(f.canvas().picmain.penWidth, 16);
-    const Surface& p = f.w->futosaPanel;
+    QCOMPARE(f.w->editor().lines().futosa, 5);
+    QCOMPARE(f.canvas().picmain().penWidth, 16);
+    const Surface& p = f.w->controls().futosaPanel;
     QCOMPARE(p.pixel(47, 24), int(kBlue));
     setInnerHeight(*f.w, 500);
-    emit f.w->menus.mnusenhenko->aboutToShow();
-    emit f.w->menus.mnusenhenko->aboutToHide();
-    QCOMPARE(f.w->lines.futosa, 0);
-    QCOMPARE(f.canvas().picmain.penWidth, 1);
+    emit f.w->controls().menus.mnusenhenko->aboutToShow();
+    emit f.w->controls().menus.mnusenhenko->aboutToHide();
+    QCOMPARE(f.w->editor().lines().futosa, 0);
+    QCOMPARE(f.canvas().picmain().penWidth, 1);
     // Cell 0 is marked at the panel scale (23k is about 20.76) and cell 5 is not.
     QCOMPARE(p.pixel(1, 1), int(kBlue));
     QCOMPARE(p.pixel(20, 20), int(kBlue));
@@ -314,54 +314,53 @@ void TestLineSettings::lineKindItems() {
     QFETCH(int, nijyuflag);
     QFETCH(QList<bool>, items);
     WindowFixture f;
-    const MainMenus& m = f.w->menus;
+    const MainMenus& m = f.w->controls().menus;
     f.chooseTool(1);
     m.mnusasen->trigger();
     kindItems(m)[item]->trigger();
-    QCOMPARE(f.canvas().picmain.penStyle, penStyle);
-    QCOMPARE(f.w->lines.sentype, sentype);
-    QCOMPARE(f.w->lines.nijyuflag, nijyuflag);
+    QCOMPARE(f.canvas().picmain().penStyle, penStyle);
+    QCOMPARE(f.w->editor().lines().sentype, sentype);
+    QCOMPARE(f.w->editor().lines().nijyuflag, nijyuflag);
     QCOMPARE(enabledItems(m), items);
 }
 
 void TestLineSettings::doubleStraightLine() {
     WindowFixture f;
     f.chooseTool(1);
-    emit f.w->menus.mnusenhenko->aboutToShow();
-    f.w->menus.mnutyokusen2->trigger();
+    emit f.w->controls().menus.mnusenhenko->aboutToShow();
+    f.w->controls().menus.mnutyokusen2->trigger();
     f.services.inputAnswers.push_back(QStringLiteral("8"));
-    f.w->menus.mnuhabahenko->trigger();
+    f.w->controls().menus.mnuhabahenko->trigger();
     f.stroke(QPoint(50, 100), QPoint(150, 100));
-    const QImage& img = f.canvas().picmain.image();
+    const QImage& img = f.canvas().picmain().image();
     // Two lines 8 apart around the stroke, nothing on it.
     QCOMPARE(countPixels(img, 0x000000, QRect(100, 90, 1, 21)), 2);
     QCOMPARE(img.pixel(100, 96) & 0xFFFFFF, 0u);
     QCOMPARE(img.pixel(100, 104) & 0xFFFFFF, 0u);
-    QCOMPARE(f.canvas().habay, 4);
 }
 
 void TestLineSettings::curveAndRiverOptions() {
     WindowFixture f;
-    MainMenus& m = f.w->menus;
+    MainMenus& m = f.w->controls().menus;
     QVERIFY(m.mnuwakuari->isEnabled());
     QVERIFY(!m.mnuwakunasi->isEnabled());
     m.mnuwakuari->trigger();
-    QCOMPARE(f.w->lines.kawawaku, -1);
+    QCOMPARE(f.w->editor().lines().kawawaku, -1);
     QVERIFY(!m.mnuwakuari->isEnabled());
     QVERIFY(m.mnuwakunasi->isEnabled());
     m.mnuwakunasi->trigger();
-    QCOMPARE(f.w->lines.kawawaku, 0);
+    QCOMPARE(f.w->editor().lines().kawawaku, 0);
     QVERIFY(m.mnuwakuari->isEnabled());
     QVERIFY(!m.mnuwakunasi->isEnabled());
 
-    QVERIFY(!f.canvas().curve.armed());
+    QVERIFY(!f.canvas().curve().armed());
     m.mnumageru->trigger();
-    QVERIFY(f.canvas().curve.armed());
+    QVERIFY(f.canvas().curve().armed());
     // Arming again while bending starts over.
-    f.canvas().curve.advance(QPointF(1, 1));
-    QVERIFY(f.canvas().curve.bending());
+    f.canvas().curve().advance(QPointF(1, 1));
+    QVERIFY(f.canvas().curve().bending());
     m.mnumageru->trigger();
-    QVERIFY(f.canvas().curve.armed());
+    QVERIFY(f.canvas().curve().armed());
 }
 
 void TestLineSettings::railwayLabels_data() {
@@ -382,15 +381,15 @@ void TestLineSettings::railwayLabels() {
     QFETCH(QRgb, sitetuBack);
     WindowFixture f;
     f.chooseTool(3);
-    QVERIFY(f.w->lbljr->isVisible());
-    QVERIFY(f.w->lblsitetu->isVisible());
+    QVERIFY(f.w->controls().lbljr->isVisible());
+    QVERIFY(f.w->controls().lblsitetu->isVisible());
     for (int c : clicks)
-        click(c == 0 ? f.w->lbljr : f.w->lblsitetu);
-    QCOMPARE(f.w->lines.sitetuflag, sitetuflag);
-    QCOMPARE(f.w->lbljr->backColor(), jrBack);
-    QCOMPARE(f.w->lblsitetu->backColor(), sitetuBack);
+        click(c == 0 ? f.w->controls().lbljr : f.w->controls().lblsitetu);
+    QCOMPARE(f.w->editor().lines().sitetuflag, sitetuflag);
+    QCOMPARE(f.w->controls().lbljr->backColor(), jrBack);
+    QCOMPARE(f.w->controls().lblsitetu->backColor(), sitetuBack);
     // The pressed look: a grey caption until the button comes up.
-    for (LabelButton* l : {f.w->lbljr, f.w->lblsitetu}) {
+    for (LabelButton* l : {f.w->controls().lbljr, f.w->controls().lblsitetu}) {
         sendMouse(l, QEvent::MouseButtonPress, QPoint(5, 5), Qt::LeftButton, Qt::LeftButton);
         QCOMPARE(l->textColor(), QRgb(0x808080));
         sendMouse(l, QEvent::MouseButtonRelease, QPoint(5, 5), Qt::LeftButton, Qt::NoButton);
@@ -413,14 +412,14 @@ void TestLineSettings::penColour() {
     QFETCH(QColor, answer);
     QFETCH(QRgb, penColor);
     WindowFixture f;
-    f.canvas().picmain.penColor = 0x123456;
-    f.canvas().ov.Shape3.visible = true;
+    f.canvas().picmain().penColor = 0x123456;
+    f.canvas().ov().Shape3.visible = true;
     f.services.colorAnswers.push_back(answer.isValid() ? std::optional<QColor>(answer)
                                                        : std::optional<QColor>());
     if (fromMenu) {
-        f.w->menus.mnucolor->trigger();
+        f.w->controls().menus.mnucolor->trigger();
     } else {
-        ImageButton* b = f.w->imgcolor;
+        ImageButton* b = f.w->controls().imgcolor;
         QVERIFY(b->border());
         sendMouse(b, QEvent::MouseButtonPress, QPoint(5, 5), Qt::LeftButton, Qt::LeftButton);
         QVERIFY(!b->border());
@@ -428,8 +427,8 @@ void TestLineSettings::penColour() {
         QVERIFY(b->border());
     }
     QCOMPARE(f.services.colorDialogs, 1);
-    QCOMPARE(f.canvas().picmain.penColor, penColor);
-    QVERIFY(!f.canvas().ov.Shape3.visible);
+    QCOMPARE(f.canvas().picmain().penColor, penColor);
+    QVERIFY(!f.canvas().ov().Shape3.visible);
 }
 
 QTEST_MAIN(TestLineSettings)

@@ -22,28 +22,28 @@ void TestMainWindow::startState() {
     QCOMPARE(w.windowTitle(), QStringLiteral("ぽてまちVer 2.81"));
     QCOMPARE(w.innerHeight(), 554);
     QCOMPARE(w.panelK(), 1.0);
-    QCOMPARE(w.map.toolstate, 0);
-    QCOMPARE(w.lines.roadwidth, 4);
-    QCOMPARE(w.lines.nijyuhaba, 4);
-    QCOMPARE(w.canvas.roadmassugu, -1);
-    QCOMPARE(w.hozonflag, 0);
-    QVERIFY(!w.menus.mnuuwagaki->isEnabled());
-    QVERIFY(!w.menus.mnupaste->isEnabled());
-    QVERIFY(!w.menus.mnutyokusen->isEnabled());
-    QVERIFY(!w.menus.mnuwakunasi->isEnabled());
-    QVERIFY(!w.menus.mnukaitenmodosu->isEnabled());
-    QVERIFY(w.menus.mnu90->isEnabled());
-    QVERIFY(w.menus.mnuyuza->isEnabled());
-    QVERIFY(!w.menus.mnubairitu->menuAction()->isVisible());
-    QVERIFY(!w.menus.mnuyarinaosi2->menuAction()->isVisible());
-    QVERIFY(!w.imgtool[0]->border());
-    QVERIFY(w.imgtool[1]->border());
+    QCOMPARE(int(w.editor().map().toolstate), 0);
+    QCOMPARE(w.editor().lines().roadwidth, 4);
+    QCOMPARE(w.editor().lines().nijyuhaba, 4);
+    QCOMPARE(w.editor().canvas().variants().roadmassugu, -1);
+    QCOMPARE(w.editor().hozonflag(), 0);
+    QVERIFY(!w.controls().menus.mnuuwagaki->isEnabled());
+    QVERIFY(!w.controls().menus.mnupaste->isEnabled());
+    QVERIFY(!w.controls().menus.mnutyokusen->isEnabled());
+    QVERIFY(!w.controls().menus.mnuwakunasi->isEnabled());
+    QVERIFY(!w.controls().menus.mnukaitenmodosu->isEnabled());
+    QVERIFY(w.controls().menus.mnu90->isEnabled());
+    QVERIFY(w.controls().menus.mnuyuza->isEnabled());
+    QVERIFY(!w.controls().menus.mnubairitu->menuAction()->isVisible());
+    QVERIFY(!w.controls().menus.mnuyarinaosi2->menuAction()->isVisible());
+    QVERIFY(!w.controls().imgtool[0]->border());
+    QVERIFY(w.controls().imgtool[1]->border());
     // Slots 0..4 hold the blank canvas, slot 5 nothing.
-    for (int i = 0; i < 5; ++i) QCOMPARE(w.canvas.undo.imgyarinaosi[size_t(i)].size(), QSize(640, 480));
-    QVERIFY(w.canvas.undo.imgyarinaosi[5].isNull());
+    for (int i = 0; i < 5; ++i) QCOMPARE(w.editor().canvas().undo().imgyarinaosi[size_t(i)].size(), QSize(640, 480));
+    QVERIFY(w.editor().canvas().undo().imgyarinaosi[5].isNull());
     QVERIFY(f.services.messages.isEmpty());
     // The thinnest line's cell is marked blue.
-    QCOMPARE(w.futosaPanel.pixel(2, 2), 0x0000FF);
+    QCOMPARE(w.controls().futosaPanel.pixel(2, 2), 0x0000FF);
     // Top-level menus, left to right.
     QStringList titles;
     for (QAction* a : w.menuBar()->actions()) titles << a->text();
@@ -55,16 +55,16 @@ void TestMainWindow::startState() {
 void TestMainWindow::layoutPlaces() {
     WindowFixture f;
     frmmap5& w = *f.w;
-    QCOMPARE(w.picmain->geometry(), QRect(78, 0, 640, 480));
-    QCOMPARE(w.lbl1[10]->geometry().bottom() + 1, 364);
-    QCOMPARE(w.HScroll1->geometry().bottom() + 1, 520);
-    QCOMPARE(w.HScroll1->minimum(), -76);
-    QCOMPARE(w.HScroll1->maximum(), 76);
-    QCOMPARE(w.VScroll1->maximum(), 130);
-    QCOMPARE(w.imgtool[11]->geometry(), QRect(36, 180, 36, 36));
-    QCOMPARE(w.lbl1[0]->text(), QStringLiteral("たてもの1"));
-    QCOMPARE(w.lbl1[10]->text(), QStringLiteral("そのほか２"));
-    QCOMPARE(w.lbljr->parentWidget(), w.picfutosa);
+    QCOMPARE(w.controls().picmain->geometry(), QRect(78, 0, 640, 480));
+    QCOMPARE(w.controls().lbl1[10]->geometry().bottom() + 1, 364);
+    QCOMPARE(w.controls().HScroll1->geometry().bottom() + 1, 520);
+    QCOMPARE(w.controls().HScroll1->minimum(), -76);
+    QCOMPARE(w.controls().HScroll1->maximum(), 76);
+    QCOMPARE(w.controls().VScroll1->maximum(), 130);
+    QCOMPARE(w.controls().imgtool[11]->geometry(), QRect(36, 180, 36, 36));
+    QCOMPARE(w.controls().lbl1[0]->text(), QStringLiteral("たてもの1"));
+    QCOMPARE(w.controls().lbl1[10]->text(), QStringLiteral("そのほか２"));
+    QCOMPARE(w.controls().lbljr->parentWidget(), w.controls().picfutosa);
 }
 
 void TestMainWindow::closeAsksUnlessSaved_data() {
@@ -89,11 +89,11 @@ void TestMainWindow::closeAsksUnlessSaved() {
     QFETCH(bool, asked);
     QFETCH(bool, closed);
     WindowFixture f;
-    f.w->hozonflag = hozonflag;
+    f.w->editor().setHozonflag(hozonflag);
     f.services.messageAnswers.push_back(Services::Answer(answer));
     if (path == 0) f.w->close();
-    if (path == 1) f.w->menus.mnuend->trigger();
-    if (path == 2) f.w->cmdend->click();
+    if (path == 1) f.w->controls().menus.mnuend->trigger();
+    if (path == 2) f.w->controls().cmdend->click();
     QCOMPARE(f.services.messages.size(), asked ? 1 : 0);
     if (asked) {
         QCOMPARE(f.services.messages[0].text, QStringLiteral("ぽてまちを終わりにしますか。"));
@@ -106,17 +106,17 @@ void TestMainWindow::closeAsksUnlessSaved() {
 void TestMainWindow::noKeepsMapAndRing() {
     WindowFixture f;
     f.stroke(QPoint(10, 10), QPoint(100, 50));
-    const QImage before = f.canvas().picmain.image().copy();
-    const int index = f.canvas().undo.undoindex;
+    const QImage before = f.canvas().picmain().image().copy();
+    const int index = f.canvas().undo().undoindex;
     f.services.messageAnswers.push_back(Services::Answer::No);
     QVERIFY(!f.w->close());
-    QCOMPARE(f.canvas().picmain.image(), before);
-    QCOMPARE(f.canvas().undo.undoindex, index);
-    QCOMPARE(f.w->map.toolstate, 0);
+    QCOMPARE(f.canvas().picmain().image(), before);
+    QCOMPARE(f.canvas().undo().undoindex, index);
+    QCOMPARE(int(f.w->editor().map().toolstate), 0);
     // Choosing a tool after a save makes the next close ask again.
-    f.w->hozonflag = -1;
+    f.w->editor().setHozonflag(-1);
     f.chooseTool(1);
-    QCOMPARE(f.w->hozonflag, 0);
+    QCOMPARE(f.w->editor().hozonflag(), 0);
 }
 
 void TestMainWindow::missingUserListReportsOnce() {
@@ -126,10 +126,10 @@ void TestMainWindow::missingUserListReportsOnce() {
     QCOMPARE(f.services.messages[0].text,
              QStringLiteral("userstamp.datがあるかどうか確認してください。\rファイル名が大文字ではないか\r"
                             "確認してください。\r\rユーザースタンプが使用できません。"));
-    QVERIFY(!f.w->menus.mnuyuza->isEnabled());
+    QVERIFY(!f.w->controls().menus.mnuyuza->isEnabled());
     // Everything else works.
     f.stroke(QPoint(10, 10), QPoint(60, 10));
-    QVERIFY(countPixels(f.canvas().picmain.image(), 0x000000) > 40);
+    QVERIFY(countPixels(f.canvas().picmain().image(), 0x000000) > 40);
 }
 
 void TestMainWindow::shortUserListKeepsWhatWasRead() {
@@ -142,11 +142,11 @@ void TestMainWindow::shortUserListKeepsWhatWasRead() {
     file.close();
     frmmap5 w(services);
     QCOMPARE(services.messages.size(), 1);
-    QVERIFY(!w.menus.mnuyuza->isEnabled());
-    QCOMPARE(w.map.userstampfile[0], QStringLiteral("C:\\a0.bmp"));
-    QCOMPARE(w.map.userblackfile[1], QStringLiteral("b1"));
-    QCOMPARE(w.map.userstampfile[2], QStringLiteral("a,2"));
-    QCOMPARE(w.map.userstampfile[3], QString());
+    QVERIFY(!w.controls().menus.mnuyuza->isEnabled());
+    QCOMPARE(w.editor().map().userstampfile[0], QStringLiteral("C:\\a0.bmp"));
+    QCOMPARE(w.editor().map().userblackfile[1], QStringLiteral("b1"));
+    QCOMPARE(w.editor().map().userstampfile[2], QStringLiteral("a,2"));
+    QCOMPARE(w.editor().map().userstampfile[3], QString());
 }
 
 QTEST_MAIN(TestMainWindow)

@@ -46,12 +46,12 @@ void TestTools::straightLineAxis() {
     QFETCH(int, drawn);
     WindowFixture f;
     f.chooseTool(1);
-    QCOMPARE(f.w->map.toolstate, 1);
+    QCOMPARE(int(f.w->editor().map().toolstate), 1);
     f.stroke(QPoint(100, 100), QPoint(200, 150), Qt::KeyboardModifiers(mods));
-    const QImage& img = f.canvas().picmain.image();
-    QCOMPARE(f.canvas().picmain.pixel(endPixel.x(), endPixel.y()) == 0, drawn == 1);
+    const QImage& img = f.canvas().picmain().image();
+    QCOMPARE(f.canvas().picmain().pixel(endPixel.x(), endPixel.y()) == 0, drawn == 1);
     QCOMPARE(countPixels(img, 0x000000) > 0, drawn == 1);
-    QVERIFY(!f.canvas().ov.Line1.visible);
+    QVERIFY(!f.canvas().ov().Line1.visible);
 }
 
 void TestTools::rectangleBandKeepsFrameOnAnchorColumn() {
@@ -59,23 +59,23 @@ void TestTools::rectangleBandKeepsFrameOnAnchorColumn() {
     f.chooseTool(5);
     f.press(QPoint(100, 100));
     f.drag(QPoint(150, 140));
-    QCOMPARE(f.canvas().ov.Shape6.rect, QRectF(100, 100, 50, 40));
+    QCOMPARE(f.canvas().ov().Shape6.rect, QRectF(100, 100, 50, 40));
     f.drag(QPoint(100, 170)); // on the press point's column: frame unchanged
-    QCOMPARE(f.canvas().ov.Shape6.rect, QRectF(100, 100, 50, 40));
+    QCOMPARE(f.canvas().ov().Shape6.rect, QRectF(100, 100, 50, 40));
     f.release(QPoint(100, 170));
     // The degenerate box is still drawn: a vertical line.
-    QCOMPARE(countPixels(f.canvas().picmain.image(), 0x000000), 71);
-    QVERIFY(!f.canvas().ov.Shape6.visible);
+    QCOMPARE(countPixels(f.canvas().picmain().image(), 0x000000), 71);
+    QVERIFY(!f.canvas().ov().Shape6.visible);
 }
 
 void TestTools::circleReusesPreviousRadius() {
     WindowFixture f;
     f.chooseTool(6);
     f.stroke(QPoint(100, 100), QPoint(130, 140)); // radius 50
-    QCOMPARE(f.canvas().hankei, 50.0);
+    QCOMPARE(f.canvas().stroke().hankei, 50.0);
     f.press(QPoint(300, 200));
     f.release(QPoint(300, 200));
-    const Surface& s = f.canvas().picmain;
+    const Surface& s = f.canvas().picmain();
     QCOMPARE(s.pixel(350, 200), 0x000000);
     QCOMPARE(s.pixel(300, 150), 0x000000);
     QCOMPARE(s.pixel(300, 200), 0xFFFFFF);
@@ -91,9 +91,9 @@ void TestTools::filledShapesInPenColour() {
     QFETCH(int, tool);
     WindowFixture f;
     f.chooseTool(tool);
-    f.canvas().picmain.penColor = 0x00AA00;
+    f.canvas().picmain().penColor = 0x00AA00;
     f.stroke(QPoint(100, 100), QPoint(140, 100));
-    const Surface& s = f.canvas().picmain;
+    const Surface& s = f.canvas().picmain();
     QCOMPARE(s.pixel(tool == 7 ? 120 : 100, 100), 0x00AA00);
     if (tool == 8) {
         QCOMPARE(s.pixel(100, 120), 0x00AA00);
@@ -105,33 +105,33 @@ void TestTools::filledShapesInPenColour() {
 
 void TestTools::squareEraserOnePerPress() {
     WindowFixture f;
-    f.canvas().picmain.filledBox(QPointF(0, 0), QPointF(639, 479), 0x000000);
-    f.w->lines.futosa = 5; // 16 pixels
+    f.canvas().picmain().filledBox(QPointF(0, 0), QPointF(639, 479), 0x000000);
+    f.w->editor().lines().futosa = 5; // 16 pixels
     f.chooseTool(9, Qt::RightButton);
-    QCOMPARE(f.canvas().kesigomusikaku, -1);
-    QCOMPARE(f.canvas().picmain.penWidth, 16);
+    QCOMPARE(f.canvas().variants().kesigomusikaku, -1);
+    QCOMPARE(f.canvas().picmain().penWidth, 16);
     f.drag(QPoint(100, 100), Qt::NoButton);
     f.press(QPoint(100, 100));
-    QCOMPARE(f.canvas().picmain.penWidth, 1);
+    QCOMPARE(f.canvas().picmain().penWidth, 1);
     f.drag(QPoint(300, 300));
     f.release(QPoint(300, 300));
     // One square around (100, 100), nothing along the drag; the pen is back.
-    const QImage& img = f.canvas().picmain.image();
+    const QImage& img = f.canvas().picmain().image();
     const int erased = countPixels(img, 0xFFFFFF);
     QVERIFY(erased >= 16 * 16 && erased <= 18 * 18);
     QCOMPARE(countPixels(img, 0xFFFFFF, QRect(90, 90, 20, 20)), erased);
-    QCOMPARE(f.canvas().picmain.penWidth, 16);
-    QCOMPARE(f.canvas().picmain.penColor, QRgb(0x000000));
+    QCOMPARE(f.canvas().picmain().penWidth, 16);
+    QCOMPARE(f.canvas().picmain().penColor, QRgb(0x000000));
 }
 
 void TestTools::roundEraserFollowsDrag() {
     WindowFixture f;
-    f.canvas().picmain.filledBox(QPointF(0, 0), QPointF(639, 479), 0xFF0000);
-    f.canvas().picmain.penColor = 0x0000FF;
-    f.w->lines.futosa = 3; // 8 pixels
+    f.canvas().picmain().filledBox(QPointF(0, 0), QPointF(639, 479), 0xFF0000);
+    f.canvas().picmain().penColor = 0x0000FF;
+    f.w->editor().lines().futosa = 3; // 8 pixels
     f.chooseTool(9);
     f.stroke(QPoint(100, 100), QPoint(300, 100));
-    const Surface& s = f.canvas().picmain;
+    const Surface& s = f.canvas().picmain();
     QCOMPARE(s.pixel(200, 100), 0xFFFFFF);
     QCOMPARE(s.pixel(200, 97), 0xFFFFFF);
     QCOMPARE(s.pixel(200, 110), 0xFF0000);
@@ -140,7 +140,7 @@ void TestTools::roundEraserFollowsDrag() {
 
 void TestTools::floodFillBoundedByPenColour() {
     WindowFixture f;
-    Surface& s = f.canvas().picmain;
+    Surface& s = f.canvas().picmain();
     s.box(QPointF(100, 100), QPointF(300, 200), 0x000000);
     s.line(QPointF(200, 101), QPointF(200, 199), 0xFF0000); // another colour: crossed
     f.services.colorAnswers.push_back(QColor(0, 0, 255));
@@ -156,7 +156,7 @@ void TestTools::floodFillBoundedByPenColour() {
 
 void TestTools::floodFillOnPenColourFillsNothing() {
     WindowFixture f;
-    Surface& s = f.canvas().picmain;
+    Surface& s = f.canvas().picmain();
     s.line(QPointF(0, 50), QPointF(639, 50), 0x000000);
     f.services.colorAnswers.push_back(QColor(0, 0, 255));
     f.chooseTool(10);
@@ -167,35 +167,35 @@ void TestTools::floodFillOnPenColourFillsNothing() {
 
 void TestTools::roadRightClickTwice() {
     WindowFixture f;
-    const QPixmap normal = f.w->imgtool[2]->picture();
+    const QPixmap normal = f.w->controls().imgtool[2]->picture();
     f.chooseTool(2, Qt::RightButton);
-    QCOMPARE(f.canvas().roadmassugu, 0);
-    QCOMPARE(f.w->map.toolstate, 2);
-    QVERIFY(f.w->imgtool[2]->picture().cacheKey() != normal.cacheKey() || normal.isNull());
-    QVERIFY(f.w->picroadwidth->isVisible());
+    QCOMPARE(f.canvas().variants().roadmassugu, 0);
+    QCOMPARE(int(f.w->editor().map().toolstate), 2);
+    QVERIFY(f.w->controls().imgtool[2]->picture().cacheKey() != normal.cacheKey() || normal.isNull());
+    QVERIFY(f.w->controls().picroadwidth->isVisible());
     f.chooseTool(2, Qt::RightButton);
-    QCOMPARE(f.canvas().roadmassugu, -1);
-    QCOMPARE(f.w->imgtool[2]->picture().cacheKey(), normal.cacheKey());
-    QCOMPARE(f.w->map.toolstate, 2);
+    QCOMPARE(f.canvas().variants().roadmassugu, -1);
+    QCOMPARE(f.w->controls().imgtool[2]->picture().cacheKey(), normal.cacheKey());
+    QCOMPARE(int(f.w->editor().map().toolstate), 2);
     // The road width panel is marked on the current width (row 4 is blue).
-    QCOMPARE(f.w->roadPanel.pixel(2, 60), 0x0000FF);
+    QCOMPARE(f.w->controls().roadPanel.pixel(2, 60), 0x0000FF);
     f.chooseTool(0);
-    QVERIFY(!f.w->picroadwidth->isVisible());
+    QVERIFY(!f.w->controls().picroadwidth->isVisible());
 }
 
 void TestTools::eraserOutlineSquareAndBack() {
     WindowFixture f;
     f.chooseTool(9, Qt::RightButton);
-    QCOMPARE(f.canvas().ov.Shape5.kind, OverlayShape::Square);
+    QCOMPARE(f.canvas().ov().Shape5.kind, OverlayShape::Square);
     f.chooseTool(9);
-    QCOMPARE(f.canvas().ov.Shape5.kind, OverlayShape::Square);
+    QCOMPARE(f.canvas().ov().Shape5.kind, OverlayShape::Square);
     f.chooseTool(0);
-    QCOMPARE(f.canvas().ov.Shape5.kind, OverlayShape::Circle);
+    QCOMPARE(f.canvas().ov().Shape5.kind, OverlayShape::Circle);
     f.chooseTool(9);
-    QCOMPARE(f.canvas().ov.Shape5.kind, OverlayShape::Square);
+    QCOMPARE(f.canvas().ov().Shape5.kind, OverlayShape::Square);
     f.chooseTool(9, Qt::RightButton);
-    QCOMPARE(f.canvas().ov.Shape5.kind, OverlayShape::Circle);
-    QCOMPARE(f.canvas().kesigomusikaku, 0);
+    QCOMPARE(f.canvas().ov().Shape5.kind, OverlayShape::Circle);
+    QCOMPARE(f.canvas().variants().kesigomusikaku, 0);
 }
 
 void TestTools::filledToolsForceSolid_data() {
@@ -210,44 +210,44 @@ void TestTools::filledToolsForceSolid() {
     QFETCH(int, tool);
     QFETCH(int, style);
     WindowFixture f;
-    f.canvas().picmain.penStyle = Surface::PenDot;
-    f.w->lines.sentype = 1;
+    f.canvas().picmain().penStyle = Surface::PenDot;
+    f.w->editor().lines().sentype = 1;
     f.chooseTool(tool);
-    QCOMPARE(f.canvas().picmain.penStyle, style);
-    QCOMPARE(f.w->lines.sentype, style == Surface::PenSolid ? 0 : 1);
+    QCOMPARE(f.canvas().picmain().penStyle, style);
+    QCOMPARE(f.w->editor().lines().sentype, style == Surface::PenSolid ? 0 : 1);
 }
 
 void TestTools::riverPenWidth() {
     WindowFixture f;
-    f.w->lines.futosa = 8;
+    f.w->editor().lines().futosa = 8;
     f.chooseTool(4);
-    QCOMPARE(f.canvas().picmain.penWidth, 40);
+    QCOMPARE(f.canvas().picmain().penWidth, 40);
     f.chooseTool(1);
-    QCOMPARE(f.canvas().picmain.penWidth, 32);
+    QCOMPARE(f.canvas().picmain().penWidth, 32);
     f.chooseTool(4, Qt::RightButton);
-    QCOMPARE(f.canvas().kawamassugu, -1);
-    QCOMPARE(f.canvas().picmain.penWidth, 40);
+    QCOMPARE(f.canvas().variants().kawamassugu, -1);
+    QCOMPARE(f.canvas().picmain().penWidth, 40);
 }
 
 void TestTools::stampToolMarksScale() {
     WindowFixture f;
-    f.w->map.bairitu = 2;
+    f.w->editor().map().bairitu = 2;
     f.chooseTool(11);
-    QVERIFY(f.w->picstampmain->isVisible());
-    QCOMPARE(f.w->lblookisa[2]->backColor(), QRgb(0xFFFF00));
-    for (int i : {0, 1, 3}) QCOMPARE(f.w->lblookisa[size_t(i)]->backColor(), QRgb(0xFFFFFF));
+    QVERIFY(f.w->controls().picstampmain->isVisible());
+    QCOMPARE(f.w->controls().lblookisa[2]->backColor(), QRgb(0xFFFF00));
+    for (int i : {0, 1, 3}) QCOMPARE(f.w->controls().lblookisa[size_t(i)]->backColor(), QRgb(0xFFFFFF));
 }
 
 void TestTools::cancelledColourKeepsFill() {
     WindowFixture f;
     f.chooseTool(2); // the road panel shows
-    f.canvas().picmain.fillColor = 0x123456;
+    f.canvas().picmain().fillColor = 0x123456;
     f.services.colorAnswers.push_back(std::nullopt);
     f.chooseTool(10);
-    QCOMPARE(f.w->map.toolstate, 10);
-    QCOMPARE(f.canvas().picmain.fillColor, QRgb(0x123456));
+    QCOMPARE(int(f.w->editor().map().toolstate), 10);
+    QCOMPARE(f.canvas().picmain().fillColor, QRgb(0x123456));
     // The handler ended at the cancel: the road panel left by the road stays.
-    QVERIFY(f.w->picroadwidth->isVisible());
+    QVERIFY(f.w->controls().picroadwidth->isVisible());
 }
 
 void TestTools::toolChoiceClearsSavedAndOutlines_data() {
@@ -258,17 +258,17 @@ void TestTools::toolChoiceClearsSavedAndOutlines_data() {
 void TestTools::toolChoiceClearsSavedAndOutlines() {
     QFETCH(int, tool);
     WindowFixture f;
-    f.w->hozonflag = -1;
-    Overlays& ov = f.canvas().ov;
+    f.w->editor().setHozonflag(-1);
+    Overlays& ov = f.canvas().ov();
     ov.Shape2.visible = ov.Shape3.visible = ov.Shape4.visible = true;
     f.services.colorAnswers.push_back(QColor(Qt::red));
     f.chooseTool(tool);
-    QCOMPARE(f.w->hozonflag, 0);
-    QCOMPARE(f.w->map.toolstate, tool);
+    QCOMPARE(f.w->editor().hozonflag(), 0);
+    QCOMPARE(int(f.w->editor().map().toolstate), tool);
     QVERIFY(!ov.Shape2.visible && !ov.Shape3.visible && !ov.Shape4.visible);
-    QVERIFY(!f.w->imgtool[size_t(tool)]->border());
-    QVERIFY(f.w->imgtool[size_t((tool + 1) % 12)]->border());
-    QCOMPARE(f.w->lbljr->isVisible(), tool == 3);
+    QVERIFY(!f.w->controls().imgtool[size_t(tool)]->border());
+    QVERIFY(f.w->controls().imgtool[size_t((tool + 1) % 12)]->border());
+    QCOMPARE(f.w->controls().lbljr->isVisible(), tool == 3);
 }
 
 void TestTools::lineKindMenuOnlyForLineTools_data() {
@@ -283,7 +283,7 @@ void TestTools::lineKindMenuOnlyForLineTools() {
     WindowFixture f;
     f.services.colorAnswers.push_back(QColor(Qt::red));
     f.chooseTool(tool);
-    QCOMPARE(f.w->menus.mnusenhenko->menuAction()->isVisible(), shown);
+    QCOMPARE(f.w->controls().menus.mnusenhenko->menuAction()->isVisible(), shown);
 }
 
 QTEST_MAIN(TestTools)

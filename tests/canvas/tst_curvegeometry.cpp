@@ -2,7 +2,7 @@
 // both arcs for every slope of the base line and every place of the pointer, that
 // each drawn arc really joins its two points, and the straight lines that replace
 // an arc with a zero semi-axis.
-#include "app/Surface.h"
+#include "platform/Surface.h"
 #include "canvas/CurveGeometry.h"
 
 #include <QTest>

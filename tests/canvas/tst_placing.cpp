@@ -1,7 +1,7 @@
 // Placing on the canvas: stamps of every kind through the masked paint, text
 // along a line and in a column, the selection frame, dragging a pasted picture
 // into place, resizing the canvas by its edge, and the scroll bars.
-#include "app/ScriptedServices.h"
+#include "support/ScriptedServices.h"
 #include "canvas/Canvas.h"
 #include "canvas/StampPlacement.h"
 #include "support/TestSupport.h"
@@ -52,14 +52,14 @@ QRect inkBounds(const QImage& img) {
 struct Rig : CanvasRig {
     explicit Rig(int tool) : CanvasRig(tool) {
         for (size_t k = 0; k < 2; ++k) {
-            c.picstamp[k] = filled(QSize(738, 332), kWhite);
-            c.picstampm[k] = filled(QSize(728, 332), kWhite);
+            c.stamps().picstamp[k] = filled(QSize(738, 332), kWhite);
+            c.stamps().picstampm[k] = filled(QSize(728, 332), kWhite);
         }
     }
     // One cell of sheet 0: its stamp and mask pixels, the rest of the sheets white.
     void cell(QPoint topLeft, QRgb stamp, QRgb mask) {
-        fillRect(c.picstamp[0], QRect(topLeft, QSize(32, 32)), stamp);
-        fillRect(c.picstampm[0], QRect(topLeft, QSize(32, 32)), mask);
+        fillRect(c.stamps().picstamp[0], QRect(topLeft, QSize(32, 32)), stamp);
+        fillRect(c.stamps().picstampm[0], QRect(topLeft, QSize(32, 32)), mask);
         map.stampleft = float(topLeft.x());
         map.stamptop = float(topLeft.y());
     }
@@ -69,7 +69,7 @@ struct Rig : CanvasRig {
         press(p);
         release(p);
     }
-    int pixel(int x, int y) const { return c.picmain.pixel(x, y); }
+    int pixel(int x, int y) const { return c.picmain().pixel(x, y); }
 };
 
 } // namespace
@@ -121,16 +121,16 @@ void TestPlacing::stampSquareAndOutline() {
     r.map.bairitu = bairitu;
     r.cell(QPoint(66, 33), kRed, kBlack);
     r.move(QPointF(100, 100), 0);
-    QCOMPARE(r.c.ov.Shape4.rect, QRectF(square));
-    QVERIFY(r.c.ov.Shape4.visible);
+    QCOMPARE(r.c.ov().Shape4.rect, QRectF(square));
+    QVERIFY(r.c.ov().Shape4.visible);
     r.press(QPointF(100, 100));
     r.release(QPointF(100, 100));
-    QCOMPARE(boundsOf(r.c.picmain.image(), kRed), square);
-    QCOMPARE(countPixels(r.c.picmain.image(), kRed), square.width() * square.height());
-    QCOMPARE(QPointF(r.c.startx, r.c.starty), QPointF(100, 100));
+    QCOMPARE(boundsOf(r.c.picmain().image(), kRed), square);
+    QCOMPARE(countPixels(r.c.picmain().image(), kRed), square.width() * square.height());
+    QCOMPARE(QPointF(r.c.stroke().startx, r.c.stroke().starty), QPointF(100, 100));
     // Each press places one more.
     r.click(QPointF(300, 300));
-    QCOMPARE(countPixels(r.c.picmain.image(), kRed), 2 * square.width() * square.height());
+    QCOMPARE(countPixels(r.c.picmain().image(), kRed), 2 * square.width() * square.height());
 }
 
 void TestPlacing::maskedPaintOnColour_data() {
@@ -149,45 +149,45 @@ void TestPlacing::maskedPaintOnColour() {
     QFETCH(QRgb, mask);
     QFETCH(QRgb, result);
     Rig r(11);
-    r.c.picmain.setPicture(filled(QSize(640, 480), kBlue));
+    r.c.picmain().setPicture(filled(QSize(640, 480), kBlue));
     r.cell(QPoint(33 * 21, 33 * 9), stamp, mask);
     r.click(QPointF(200, 150));
-    QCOMPARE(countPixels(r.c.picmain.image(), result, QRect(184, 134, 32, 32)), 32 * 32);
-    QCOMPARE(countPixels(r.c.picmain.image(), kBlue), 640 * 480 - (result == kBlue ? 0 : 32 * 32));
+    QCOMPARE(countPixels(r.c.picmain().image(), result, QRect(184, 134, 32, 32)), 32 * 32);
+    QCOMPARE(countPixels(r.c.picmain().image(), kBlue), 640 * 480 - (result == kBlue ? 0 : 32 * 32));
 }
 
 void TestPlacing::turnedStampFromLargerSource() {
     Rig r(11);
     // A red quarter in the cell's top-left; a quarter turn clockwise takes it top-right.
-    fillRect(r.c.picstamp[0], QRect(0, 0, 16, 16), kRed);
-    fillRect(r.c.picstampm[0], QRect(0, 0, 16, 16), kBlack);
-    r.c.kaiten = 1;
+    fillRect(r.c.stamps().picstamp[0], QRect(0, 0, 16, 16), kRed);
+    fillRect(r.c.stamps().picstampm[0], QRect(0, 0, 16, 16), kBlack);
+    r.c.stamps().kaiten = 1;
     r.map.bairitu = 2;
     r.click(QPointF(100, 100));
     // The 33-pixel turned picture fills the 64-pixel square.
     QCOMPARE(r.pixel(68 + 48, 68 + 12), int(kRed));
     QCOMPARE(r.pixel(68 + 12, 68 + 12), int(kWhite));
     QCOMPARE(r.pixel(68 + 12, 68 + 48), int(kWhite));
-    const QRect red = boundsOf(r.c.picmain.image(), kRed);
+    const QRect red = boundsOf(r.c.picmain().image(), kRed);
     QVERIFY(red.left() > 68 + 28 && red.right() <= 131 && red.top() == 68 &&
             red.bottom() < 68 + 36);
 }
 
 void TestPlacing::bigStampPartlyOffCanvas() {
     Rig r(15);
-    r.c.bigstamp = filled(QSize(128, 64), kWhite);
-    r.c.bigstampm = filled(QSize(128, 64), kWhite);
-    fillRect(r.c.bigstamp, QRect(64, 0, 64, 64), kRed);
-    fillRect(r.c.bigstampm, QRect(64, 0, 64, 64), kBlack);
+    r.c.stamps().bigstamp = filled(QSize(128, 64), kWhite);
+    r.c.stamps().bigstampm = filled(QSize(128, 64), kWhite);
+    fillRect(r.c.stamps().bigstamp, QRect(64, 0, 64, 64), kRed);
+    fillRect(r.c.stamps().bigstampm, QRect(64, 0, 64, 64), kBlack);
     r.map.stampleft = 64;
-    r.c.startx = 7;
+    r.c.stroke().startx = 7;
     r.move(QPointF(10, 10), 0);
-    QCOMPARE(r.c.ov.Shape4.rect, QRectF(-22, -22, 64, 64));
+    QCOMPARE(r.c.ov().Shape4.rect, QRectF(-22, -22, 64, 64));
     r.press(QPointF(10, 10));
     r.release(QPointF(10, 10));
-    QCOMPARE(boundsOf(r.c.picmain.image(), kRed), QRect(0, 0, 42, 42));
-    QCOMPARE(countPixels(r.c.picmain.image(), kRed), 42 * 42);
-    QCOMPARE(r.c.startx, 7.0f); // the big stamp leaves the anchor alone
+    QCOMPARE(boundsOf(r.c.picmain().image(), kRed), QRect(0, 0, 42, 42));
+    QCOMPARE(countPixels(r.c.picmain().image(), kRed), 42 * 42);
+    QCOMPARE(r.c.stroke().startx, 7.0f); // the big stamp leaves the anchor alone
 }
 
 void TestPlacing::userStamp_data() {
@@ -210,19 +210,19 @@ void TestPlacing::userStamp() {
     QFETCH(QRect, red);
     Rig r(16);
     r.map.userstampfile[3] = file;
-    r.c.userpic[3] = filled(QSize(32, 32), kRed);
-    r.c.userblack[3] = filled(QSize(32, 32), kBlack);
+    r.c.stamps().userpic[3] = filled(QSize(32, 32), kRed);
+    r.c.stamps().userblack[3] = filled(QSize(32, 32), kBlack);
     r.map.userbango = slot;
-    r.c.kaiten = kaiten;
-    r.c.startx = r.c.starty = 5;
+    r.c.stamps().kaiten = kaiten;
+    r.c.stroke().startx = r.c.stroke().starty = 5;
     r.click(QPointF(200, 100));
-    QCOMPARE(countPixels(r.c.picmain.image(), kRed), red.width() * red.height());
+    QCOMPARE(countPixels(r.c.picmain().image(), kRed), red.width() * red.height());
     if (!red.isEmpty()) {
-        QCOMPARE(boundsOf(r.c.picmain.image(), kRed), red);
-        QCOMPARE(QPointF(r.c.startx, r.c.starty), QPointF(200, 100));
+        QCOMPARE(boundsOf(r.c.picmain().image(), kRed), red);
+        QCOMPARE(QPointF(r.c.stroke().startx, r.c.stroke().starty), QPointF(200, 100));
     } else {
-        QCOMPARE(countPixels(r.c.picmain.image(), kWhite), 640 * 480);
-        QCOMPARE(QPointF(r.c.startx, r.c.starty), QPointF(5, 5));
+        QCOMPARE(countPixels(r.c.picmain().image(), kWhite), 640 * 480);
+        QCOMPARE(QPointF(r.c.stroke().startx, r.c.stroke().starty), QPointF(5, 5));
     }
 }
 
@@ -230,16 +230,16 @@ namespace {
 
 // Pen-coloured pixels in each text line of a column of one character's width at (x, y).
 QList<int> inkPerLine(const Canvas& c, QPoint at, int lines, int width) {
-    const int h = QFontMetrics(c.picmain.font).height();
+    const int h = QFontMetrics(c.picmain().font).height();
     QList<int> out;
     for (int i = 0; i < lines; ++i)
-        out << ink(c.picmain.image(), QRect(at.x(), at.y() + i * h, width, h));
+        out << ink(c.picmain().image(), QRect(at.x(), at.y() + i * h, width, h));
     return out;
 }
 
 void textRig(Rig& r) {
-    r.c.picmain.font.setPixelSize(20);
-    r.c.picmain.penColor = kRed;
+    r.c.picmain().font.setPixelSize(20);
+    r.c.picmain().penColor = kRed;
 }
 
 } // namespace
@@ -249,16 +249,16 @@ void TestPlacing::horizontalText() {
     textRig(r);
     r.map.mojiretu = QStringLiteral("WW");
     r.move(QPointF(100, 50), 0);
-    QCOMPARE(r.c.ov.Shape2.rect, QRectF(100, 50, r.c.picmain.textWidth(QStringLiteral("WW")),
-                                        r.c.picmain.textHeight(QStringLiteral("WW"))));
+    QCOMPARE(r.c.ov().Shape2.rect, QRectF(100, 50, r.c.picmain().textWidth(QStringLiteral("WW")),
+                                        r.c.picmain().textHeight(QStringLiteral("WW"))));
     r.click(QPointF(100, 50));
-    const int w = r.c.picmain.textWidth(QStringLiteral("W"));
-    const QRect drawn = inkBounds(r.c.picmain.image());
+    const int w = r.c.picmain().textWidth(QStringLiteral("W"));
+    const QRect drawn = inkBounds(r.c.picmain().image());
     QVERIFY(drawn.left() >= 100 && drawn.top() >= 50);
     QVERIFY(drawn.right() > 100 + w); // both on the one line
-    QVERIFY(drawn.bottom() < 50 + QFontMetrics(r.c.picmain.font).height());
-    QVERIFY(countPixels(r.c.picmain.image(), kRed) > 0); // in the pen colour
-    QCOMPARE(r.map.toolstate, 12);
+    QVERIFY(drawn.bottom() < 50 + QFontMetrics(r.c.picmain().font).height());
+    QVERIFY(countPixels(r.c.picmain().image(), kRed) > 0); // in the pen colour
+    QCOMPARE(int(r.map.toolstate), 12);
 }
 
 void TestPlacing::verticalText_data() {
@@ -280,7 +280,7 @@ void TestPlacing::verticalText() {
     r.map.tategaki = -1;
     r.map.mojiretu = text;
     r.click(QPointF(300, 40));
-    const int w = r.c.picmain.textWidth(QStringLiteral("W")) + 2;
+    const int w = r.c.picmain().textWidth(QStringLiteral("W")) + 2;
     const QList<int> lines = inkPerLine(r.c, QPoint(300, 40), 4, w);
     int total = 0;
     for (int i = 0; i < 4; ++i) {
@@ -288,27 +288,27 @@ void TestPlacing::verticalText() {
         total += lines[i];
     }
     // Nothing beside the column: the characters stand one under the other.
-    QCOMPARE(ink(r.c.picmain.image()), total);
+    QCOMPARE(ink(r.c.picmain().image()), total);
     // A second press prints the same text again.
     r.click(QPointF(500, 40));
-    QCOMPARE(ink(r.c.picmain.image()), 2 * total);
+    QCOMPARE(ink(r.c.picmain().image()), 2 * total);
 }
 
 void TestPlacing::selectionFrame() {
     Rig r(13);
-    r.c.ov.Shape3.visible = true;
+    r.c.ov().Shape3.visible = true;
     r.press(QPointF(50, 50));
-    QVERIFY(!r.c.ov.Shape3.visible);
+    QVERIFY(!r.c.ov().Shape3.visible);
     r.move(QPointF(50, 80)); // on the anchor's column: no frame yet
-    QVERIFY(!r.c.ov.Shape3.visible);
+    QVERIFY(!r.c.ov().Shape3.visible);
     r.move(QPointF(20, 90));
-    QVERIFY(r.c.ov.Shape3.visible);
-    QCOMPARE(r.c.ov.Shape3.rect, QRectF(20, 50, 30, 40));
+    QVERIFY(r.c.ov().Shape3.visible);
+    QCOMPARE(r.c.ov().Shape3.rect, QRectF(20, 50, 30, 40));
     r.move(QPointF(90, 50)); // on the anchor's row: unchanged
-    QCOMPARE(r.c.ov.Shape3.rect, QRectF(20, 50, 30, 40));
+    QCOMPARE(r.c.ov().Shape3.rect, QRectF(20, 50, 30, 40));
     r.release(QPointF(90, 50));
-    QVERIFY(r.c.ov.Shape3.visible);
-    QCOMPARE(countPixels(r.c.picmain.image(), kWhite), 640 * 480);
+    QVERIFY(r.c.ov().Shape3.visible);
+    QCOMPARE(countPixels(r.c.picmain().image(), kWhite), 640 * 480);
 }
 
 namespace {
@@ -316,17 +316,17 @@ namespace {
 // A map in blue with a 40 x 30 red picture just pasted at (100, 100).
 struct PasteRig : Rig {
     PasteRig() : Rig(14) {
-        c.picmain.setPicture(filled(QSize(640, 480), kBlue));
-        c.picback.setPicture(c.picmain.image(), true);
-        c.piccopy.clear();
-        QImage pic = c.piccopy.image();
+        c.picmain().setPicture(filled(QSize(640, 480), kBlue));
+        c.picback().setPicture(c.picmain().image(), true);
+        c.piccopy().clear();
+        QImage pic = c.piccopy().image();
         fillRect(pic, QRect(0, 0, 40, 30), kRed);
-        c.piccopy.setPicture(pic);
-        c.picmain.copyRect(pic, QRect(0, 0, 40, 30), QPoint(100, 100));
-        c.ov.Shape3.rect = QRectF(100, 100, 40, 30);
-        c.ov.Shape3.visible = true;
+        c.piccopy().setPicture(pic);
+        c.picmain().copyRect(pic, QRect(0, 0, 40, 30), QPoint(100, 100));
+        c.ov().Shape3.rect = QRectF(100, 100, 40, 30);
+        c.ov().Shape3.visible = true;
     }
-    QRect red() const { return boundsOf(c.picmain.image(), kRed); }
+    QRect red() const { return boundsOf(c.picmain().image(), kRed); }
     // A drag in steps of a few pixels, as a hand moves: the pointer stays in the frame.
     void dragTo(QPointF from, QPointF to) {
         const QPointF d = to - from;
@@ -358,16 +358,16 @@ void TestPlacing::pasteGrabOffset() {
     QFETCH(QPoint, placed);
     PasteRig r;
     r.press(grab);
-    QCOMPARE(r.map.toolstate, 14);
+    QCOMPARE(int(r.map.toolstate), 14);
     r.dragTo(grab, to);
-    QCOMPARE(r.c.ov.Shape3.rect.topLeft(), to - grab + QPointF(100, 100));
+    QCOMPARE(r.c.ov().Shape3.rect.topLeft(), to - grab + QPointF(100, 100));
     QCOMPARE(r.red(), QRect(placed, QSize(40, 30)).intersected(QRect(0, 0, 640, 480)));
     // Only the picture moved: the rest of the map is as it was before the paste.
-    QCOMPARE(countPixels(r.c.picmain.image(), kBlue) + countPixels(r.c.picmain.image(), kRed),
+    QCOMPARE(countPixels(r.c.picmain().image(), kBlue) + countPixels(r.c.picmain().image(), kRed),
              640 * 480);
     r.release(to);
-    QCOMPARE(r.c.undo.imgyarinaosi[size_t(r.c.undo.undoindex)], r.c.picmain.image());
-    QCOMPARE(r.map.toolstate, 14);
+    QCOMPARE(r.c.undo().imgyarinaosi[size_t(r.c.undo().undoindex)], r.c.picmain().image());
+    QCOMPARE(int(r.map.toolstate), 14);
 }
 
 void TestPlacing::pastePointerLeavesFrame() {
@@ -375,11 +375,11 @@ void TestPlacing::pastePointerLeavesFrame() {
     r.press(QPointF(110, 105));
     r.move(QPointF(130, 125)); // frame to (120, 120)
     r.move(QPointF(400, 300)); // far outside: the frame stops following
-    QCOMPARE(r.c.ov.Shape3.rect, QRectF(120, 120, 40, 30));
+    QCOMPARE(r.c.ov().Shape3.rect, QRectF(120, 120, 40, 30));
     QCOMPARE(r.red(), QRect(120, 120, 40, 30));
-    QCOMPARE(countPixels(r.c.picmain.image(), kRed), 40 * 30);
+    QCOMPARE(countPixels(r.c.picmain().image(), kRed), 40 * 30);
     r.move(QPointF(135, 130)); // back inside: it follows again with the same grab
-    QCOMPARE(r.c.ov.Shape3.rect, QRectF(125, 125, 40, 30));
+    QCOMPARE(r.c.ov().Shape3.rect, QRectF(125, 125, 40, 30));
     QCOMPARE(r.red(), QRect(125, 125, 40, 30));
 }
 
@@ -399,10 +399,10 @@ void TestPlacing::pastePressOutsideEnds() {
     r.press(QPointF(110, 105));
     r.dragTo(QPointF(110, 105), QPointF(210, 205)); // picture now at (200, 200)
     r.release(QPointF(210, 205));
-    r.c.ov.Shape3.rect.moveTopLeft(QPointF(100, 100)); // the frame put back to test against
+    r.c.ov().Shape3.rect.moveTopLeft(QPointF(100, 100)); // the frame put back to test against
     r.press(at);
-    QCOMPARE(r.map.toolstate, ends ? 13 : 14);
-    QCOMPARE(r.c.ov.Shape3.visible, !ends);
+    QCOMPARE(int(r.map.toolstate), ends ? 13 : 14);
+    QCOMPARE(r.c.ov().Shape3.visible, !ends);
     r.release(at);
     // The picture stays where it was last drawn.
     QCOMPARE(r.red(), QRect(200, 200, 40, 30));
@@ -439,8 +439,8 @@ void TestPlacing::checkEdge() {
     Rig r(0);
     r.c.check_edge(float(before.x()), float(before.y()));
     r.c.check_edge(float(at.x()), float(at.y()));
-    QCOMPARE(int(r.c.pointer), shape);
-    QCOMPARE(r.c.edgemode, edgemode);
+    QCOMPARE(int(r.c.pointer()), shape);
+    QCOMPARE(r.c.edgemode(), edgemode);
 }
 
 void TestPlacing::edgeDragRestoresTool_data() {
@@ -466,16 +466,16 @@ void TestPlacing::edgeDragRestoresTool() {
     QFETCH(QPointF, to);
     QFETCH(QSize, size);
     Rig r(tool);
-    r.c.picmain.setPixel(10, 10, kRed);
+    r.c.picmain().setPixel(10, 10, kRed);
     r.move(from, 0);
     r.press(from);
-    QVERIFY(r.map.toolstate >= 98);
+    QVERIFY(isEdgeDrag(r.map.toolstate));
     r.move(to);
     r.release(to);
-    QCOMPARE(r.c.picmain.size(), size);
-    QCOMPARE(r.map.toolstate, tool);
+    QCOMPARE(r.c.picmain().size(), size);
+    QCOMPARE(int(r.map.toolstate), tool);
     QCOMPARE(r.pixel(10, 10), int(kRed)); // the map keeps what is on it
-    QCOMPARE(countPixels(r.c.picmain.image(), kRed), 1);
+    QCOMPARE(countPixels(r.c.picmain().image(), kRed), 1);
     QVERIFY(r.services.messages.isEmpty());
 }
 
@@ -484,17 +484,17 @@ void TestPlacing::cornerBelowMinimum() {
     r.move(QPointF(636, 476), 0);
     r.press(QPointF(636, 476));
     r.move(QPointF(10, 10));
-    QCOMPARE(r.c.picmain.size(), QSize(14, 14)); // shrunk below 24 without a word
+    QCOMPARE(r.c.picmain().size(), QSize(14, 14)); // shrunk below 24 without a word
     QVERIFY(r.services.messages.isEmpty());
     r.move(QPointF(8, 8));
     QCOMPARE(r.services.messages.size(), 1);
     QCOMPARE(r.services.messages[0].text, QStringLiteral("これ以上小さくできません。"));
     QCOMPARE(r.services.messages[0].title, QStringLiteral("変更禁止"));
     QCOMPARE(r.services.messages[0].buttons, Services::Buttons::Ok);
-    QCOMPARE(r.c.picmain.size(), QSize(30, 30));
+    QCOMPARE(r.c.picmain().size(), QSize(30, 30));
     r.release(QPointF(8, 8));
-    QCOMPARE(r.map.toolstate, 1);
-    QCOMPARE(r.c.picmain.size(), QSize(30, 30));
+    QCOMPARE(int(r.map.toolstate), 1);
+    QCOMPARE(r.c.picmain().size(), QSize(30, 30));
 }
 
 void TestPlacing::edgeDragLeftOverByLostRelease() {
@@ -503,16 +503,16 @@ void TestPlacing::edgeDragLeftOverByLostRelease() {
     r.press(QPointF(636, 100));
     r.move(QPointF(20, 100));
     r.move(QPointF(18, 100)); // the message: its box takes the release
-    QCOMPARE(r.c.picmain.width(), 30);
-    QCOMPARE(r.map.toolstate, 98);
+    QCOMPARE(r.c.picmain().width(), 30);
+    QCOMPARE(int(r.map.toolstate), 98);
     // The next press inside the map draws with the tool instead of resizing.
     r.move(QPointF(5, 5), 0);
     r.press(QPointF(5, 5));
-    QCOMPARE(r.map.toolstate, 0);
+    QCOMPARE(int(r.map.toolstate), 0);
     r.move(QPointF(15, 15));
     r.release(QPointF(15, 15));
-    QCOMPARE(r.c.picmain.size(), QSize(30, 480));
-    QVERIFY(countPixels(r.c.picmain.image(), kBlack) > 0);
+    QCOMPARE(r.c.picmain().size(), QSize(30, 480));
+    QVERIFY(countPixels(r.c.picmain().image(), kBlack) > 0);
 }
 
 void TestPlacing::scrollBars_data() {
@@ -532,14 +532,14 @@ void TestPlacing::scrollBars() {
     QFETCH(int, v);
     QFETCH(QPoint, canvasAt);
     WindowFixture f;
-    QCOMPARE(f.w->picmain->pos(), QPoint(78, 0));
+    QCOMPARE(f.w->controls().picmain->pos(), QPoint(78, 0));
     if (windowHeight) f.w->resize(f.w->width(), windowHeight);
-    f.w->HScroll1->setValue(h);
-    f.w->VScroll1->setValue(v);
-    QCOMPARE(f.w->picmain->pos(), canvasAt);
-    f.w->HScroll1->setValue(0);
-    f.w->VScroll1->setValue(0);
-    QCOMPARE(f.w->picmain->pos(), QPoint(78, 0));
+    f.w->controls().HScroll1->setValue(h);
+    f.w->controls().VScroll1->setValue(v);
+    QCOMPARE(f.w->controls().picmain->pos(), canvasAt);
+    f.w->controls().HScroll1->setValue(0);
+    f.w->controls().VScroll1->setValue(0);
+    QCOMPARE(f.w->controls().picmain->pos(), QPoint(78, 0));
 }
 
 QTEST_MAIN(TestPlacing)

@@ -1,7 +1,7 @@
 // Roads, rivers and bent strokes on the canvas: bands, centre lines and frames,
 // the recorded path of freehand strokes and its limit, the pen handed back at
 // every release, and the undo ring around the curve option.
-#include "app/ScriptedServices.h"
+#include "support/ScriptedServices.h"
 #include "canvas/Canvas.h"
 #include "support/TestSupport.h"
 
@@ -17,25 +17,25 @@ constexpr int kPenWidth = 3;
 // The canvas logic alone, with a distinctive pen and a filled undo ring.
 struct Rig : CanvasRig {
     explicit Rig(int tool) : CanvasRig(tool) {
-        c.picmain.penColor = kPenColour;
-        c.picmain.penWidth = kPenWidth;
-        c.picmain.penStyle = Surface::PenDash;
-        c.undo.fillAtStart(c.picmain.image());
+        c.picmain().penColor = kPenColour;
+        c.picmain().penWidth = kPenWidth;
+        c.picmain().penStyle = Surface::PenDash;
+        c.undo().fillAtStart(c.picmain().image());
     }
     void stroke(QPointF from, QPointF to, int shift = 0) {
         press(from, shift);
         drag(to, shift);
         release(to, shift);
     }
-    int pixel(int x, int y) const { return c.picmain.pixel(x, y); }
-    int count(QRgb colour) const { return countPixels(c.picmain.image(), colour); }
+    int pixel(int x, int y) const { return c.picmain().pixel(x, y); }
+    int count(QRgb colour) const { return countPixels(c.picmain().image(), colour); }
     bool penRestored() const {
-        return c.picmain.penColor == kPenColour && c.picmain.penWidth == kPenWidth &&
-               c.picmain.penStyle == Surface::PenDash;
+        return c.picmain().penColor == kPenColour && c.picmain().penWidth == kPenWidth &&
+               c.picmain().penStyle == Surface::PenDash;
     }
     // The release stored the map in the current slot of the ring.
     bool releaseStored() const {
-        return c.undo.imgyarinaosi[size_t(c.undo.undoindex)] == c.picmain.image();
+        return c.undo().imgyarinaosi[size_t(c.undo().undoindex)] == c.picmain().image();
     }
 };
 
@@ -124,23 +124,23 @@ void tst_RoadRiver::straightStroke() {
     QFETCH(bool, innerDashed);
 
     Rig r(tool);
-    r.c.roadmassugu = -1;
-    r.c.kawamassugu = -1;
+    r.c.variants().roadmassugu = -1;
+    r.c.variants().kawamassugu = -1;
     r.lines.roadwidth = size;
     r.lines.futosa = size;
     r.lines.kawawaku = kawawaku;
     r.press(from, shift);
-    QVERIFY(r.c.ov.Line1.visible);
-    QCOMPARE(r.c.ov.Line1.width, tool == 2 ? size * 5 : size * 4 + 8);
+    QVERIFY(r.c.ov().Line1.visible);
+    QCOMPARE(r.c.ov().Line1.width, tool == 2 ? size * 5 : size * 4 + 8);
     r.drag(to, shift);
-    const QImage before = r.c.picmain.image().copy();
-    QCOMPARE(before, r.c.undo.imgyarinaosi[0]); // the rubber band touches no pixel
+    const QImage before = r.c.picmain().image().copy();
+    QCOMPARE(before, r.c.undo().imgyarinaosi[0]); // the rubber band touches no pixel
     r.release(to, shift);
-    QVERIFY(!r.c.ov.Line1.visible);
+    QVERIFY(!r.c.ov().Line1.visible);
     QVERIFY(r.penRestored());
     QVERIFY(r.releaseStored());
     if (!drawn) {
-        QCOMPARE(r.c.picmain.image(), before);
+        QCOMPARE(r.c.picmain().image(), before);
         return;
     }
 
@@ -199,15 +199,15 @@ void tst_RoadRiver::straightStroke() {
 // and beginning at the first of them rather than at the press point.
 void tst_RoadRiver::freehandRoadCentreStartsAtFirstDragPoint() {
     Rig r(2);
-    r.c.roadmassugu = 0;
+    r.c.variants().roadmassugu = 0;
     r.lines.roadwidth = 3;
     r.press(QPointF(50, 100));
     for (int x = 100; x <= 300; x += 50)
         r.drag(QPointF(x, 100));
-    QCOMPARE(r.c.pathcount, 5);
+    QCOMPARE(r.c.stroke().pathcount, 5);
     QCOMPARE(r.count(kWhite) + r.count(kGrey), 640 * 480);
     r.release(QPointF(300, 100));
-    QCOMPARE(r.c.pathcount, 0);
+    QCOMPARE(r.c.stroke().pathcount, 0);
     QVERIFY(r.penRestored());
     for (int x = 100; x <= 300; ++x)
         QCOMPARE(r.pixel(x, 100), int(kWhite));
@@ -220,7 +220,7 @@ void tst_RoadRiver::freehandRoadCentreStartsAtFirstDragPoint() {
 // water, 6 pixels narrower, inside it along the recorded points.
 void tst_RoadRiver::framedFreehandRiver() {
     Rig r(4);
-    r.c.kawamassugu = 0;
+    r.c.variants().kawamassugu = 0;
     r.lines.kawawaku = -1;
     r.lines.futosa = 2; // 16 wide, water 10
     r.press(QPointF(60, 200));
@@ -228,10 +228,10 @@ void tst_RoadRiver::framedFreehandRiver() {
         r.drag(QPointF(x, 200));
     QCOMPARE(r.count(kCyan), 0);
     QCOMPARE(across(r, QPoint(200, 200), true, kGrey), 16);
-    QCOMPARE(r.c.pathcount, 17);
+    QCOMPARE(r.c.stroke().pathcount, 17);
     r.release(QPointF(400, 200));
     QVERIFY(r.penRestored());
-    QCOMPARE(r.c.pathcount, 0);
+    QCOMPARE(r.c.stroke().pathcount, 0);
     // 3 grey, 10 water, 3 grey.
     QCOMPARE(across(r, QPoint(200, 200), true, kCyan), 10);
     QCOMPARE(across(r, QPoint(200, 200), true, kGrey), 6);
@@ -280,12 +280,12 @@ void tst_RoadRiver::pathLimit() {
     QFETCH(bool, releaseDraws);
 
     Rig r(tool);
-    r.c.roadmassugu = 0;
-    r.c.kawamassugu = 0;
+    r.c.variants().roadmassugu = 0;
+    r.c.variants().kawamassugu = 0;
     r.lines.roadwidth = size;
     r.lines.futosa = size;
     r.lines.kawawaku = kawawaku;
-    r.c.curve.arm();
+    r.c.curve().arm();
     r.press(QPointF(20, 100));
     int x = 20;
     for (int i = 0; i < moves; ++i)
@@ -294,10 +294,10 @@ void tst_RoadRiver::pathLimit() {
     const int before = r.count(lineColour);
     r.release(QPointF(x, 100));
     QCOMPARE(r.count(lineColour) > before, releaseDraws);
-    QCOMPARE(r.c.pathcount, 0);
+    QCOMPARE(r.c.stroke().pathcount, 0);
     QVERIFY(r.penRestored());
-    QVERIFY(r.c.curve.bending());
-    QCOMPARE(r.c.curve.magex2, float(x));
+    QVERIFY(r.c.curve().bending());
+    QCOMPARE(r.c.curve().magex2, float(x));
     QVERIFY(r.releaseStored());
 }
 
@@ -329,30 +329,30 @@ void tst_RoadRiver::bending() {
     QFETCH(int, innerWidth);
 
     Rig r(tool);
-    r.c.picmain.penColor = kBlack;
-    r.c.picmain.penWidth = 1;
-    r.c.picmain.penStyle = Surface::PenSolid;
-    r.c.roadmassugu = -1;
-    r.c.kawamassugu = -1;
+    r.c.picmain().penColor = kBlack;
+    r.c.picmain().penWidth = 1;
+    r.c.picmain().penStyle = Surface::PenSolid;
+    r.c.variants().roadmassugu = -1;
+    r.c.variants().kawamassugu = -1;
     r.lines.roadwidth = size;
     r.lines.futosa = size;
     r.lines.kawawaku = kawawaku;
-    r.c.curve.arm();
+    r.c.curve().arm();
     r.stroke(QPointF(100, 200), QPointF(300, 200));
-    QVERIFY(r.c.curve.bending());
+    QVERIFY(r.c.curve().bending());
     QVERIFY(r.count(kWhite) < 640 * 480);
-    const int slot = r.c.undo.undoindex;
+    const int slot = r.c.undo().undoindex;
 
     r.press(QPointF(250, 150));
-    QCOMPARE(r.c.undo.undoindex, slot); // no snapshot while bending
+    QCOMPARE(r.c.undo().undoindex, slot); // no snapshot while bending
     r.drag(QPointF(150, 60));           // an earlier pointer place, erased by the next move
     r.drag(QPointF(200, 100));
-    const QImage bent = r.c.picmain.image().copy();
+    const QImage bent = r.c.picmain().image().copy();
     r.release(QPointF(200, 100));
-    QCOMPARE(r.c.picmain.image(), bent); // the release adds nothing
-    QVERIFY(!r.c.curve.bending() && !r.c.curve.armed());
+    QCOMPARE(r.c.picmain().image(), bent); // the release adds nothing
+    QVERIFY(!r.c.curve().bending() && !r.c.curve().armed());
     QVERIFY(r.releaseStored());
-    if (tool != 1) QCOMPARE(r.c.picmain.penColor, kBlack);
+    if (tool != 1) QCOMPARE(r.c.picmain().penColor, kBlack);
 
     const int half = outerWidth / 2 + 1;
     for (int y = 200 - half; y <= 200 + half; ++y) // base line erased
@@ -402,38 +402,38 @@ void tst_RoadRiver::bending() {
 void tst_RoadRiver::undoAfterBentLineGoesBeforeBaseLine() {
     Rig r(1);
     r.stroke(QPointF(20, 20), QPointF(20, 300)); // something to come back to
-    const QImage beforeBase = r.c.picmain.image().copy();
-    r.c.curve.arm();
+    const QImage beforeBase = r.c.picmain().image().copy();
+    r.c.curve().arm();
     r.stroke(QPointF(100, 200), QPointF(300, 200));
     r.press(QPointF(200, 100));
     r.drag(QPointF(200, 100));
     r.release(QPointF(200, 100));
-    const int i = r.c.undo.undoindex;
-    QCOMPARE(r.c.undo.imgyarinaosi[size_t(i)], r.c.picmain.image());
-    QCOMPARE(r.c.undo.imgyarinaosi[size_t((i + 5) % 6)], beforeBase);
-    QCOMPARE(r.c.undo.stepBack(), beforeBase);
+    const int i = r.c.undo().undoindex;
+    QCOMPARE(r.c.undo().imgyarinaosi[size_t(i)], r.c.picmain().image());
+    QCOMPARE(r.c.undo().imgyarinaosi[size_t((i + 5) % 6)], beforeBase);
+    QCOMPARE(r.c.undo().stepBack(), beforeBase);
 }
 
 // A free line drawn while armed becomes the base line: the stroke after it bends,
 // so its press stores no snapshot and keeps the backup from before the free line.
 void tst_RoadRiver::armedFreeLineMakesNextPressSkipSnapshot() {
     Rig r(0);
-    const QImage blank = r.c.picmain.image().copy();
-    r.c.curve.arm();
+    const QImage blank = r.c.picmain().image().copy();
+    r.c.curve().arm();
     r.press(QPointF(50, 50));
     r.drag(QPointF(120, 90));
     r.release(QPointF(120, 90));
-    QVERIFY(r.c.curve.bending());
-    QCOMPARE(QPointF(r.c.curve.magex1, r.c.curve.magey1), QPointF(50, 50));
-    const int slot = r.c.undo.undoindex;
-    r.map.toolstate = 5;
+    QVERIFY(r.c.curve().bending());
+    QCOMPARE(QPointF(r.c.curve().magex1, r.c.curve().magey1), QPointF(50, 50));
+    const int slot = r.c.undo().undoindex;
+    r.c.setToolState(ToolState::Rectangle);
     r.press(QPointF(300, 300));
-    QCOMPARE(r.c.undo.undoindex, slot);
-    QCOMPARE(r.c.picback.image(), blank);
+    QCOMPARE(r.c.undo().undoindex, slot);
+    QCOMPARE(r.c.picback().image(), blank);
     r.release(QPointF(360, 340));
-    QVERIFY(!r.c.curve.bending());
+    QVERIFY(!r.c.curve().bending());
     r.press(QPointF(10, 10));
-    QCOMPARE(r.c.undo.undoindex, (slot + 1) % 6);
+    QCOMPARE(r.c.undo().undoindex, (slot + 1) % 6);
 }
 
 void tst_RoadRiver::rightPressDrawsNothing_data() {
@@ -450,17 +450,17 @@ void tst_RoadRiver::rightPressDrawsNothing() {
     QFETCH(int, tool);
     QFETCH(bool, straight);
     Rig r(tool);
-    r.c.roadmassugu = straight ? -1 : 0;
-    r.c.kawamassugu = straight ? -1 : 0;
+    r.c.variants().roadmassugu = straight ? -1 : 0;
+    r.c.variants().kawamassugu = straight ? -1 : 0;
     r.lines.kawawaku = -1;
     r.press(QPointF(100, 100), 0, PointerEvent::Right);
     r.drag(QPointF(200, 150), 0, PointerEvent::Right);
     r.release(QPointF(200, 150), 0, PointerEvent::Right);
     QCOMPARE(r.count(kWhite), 640 * 480);
-    QCOMPARE(r.c.undo.undoindex, 0);
-    QVERIFY(!r.c.ov.Line1.visible);
+    QCOMPARE(r.c.undo().undoindex, 0);
+    QVERIFY(!r.c.ov().Line1.visible);
     QVERIFY(r.penRestored());
-    QCOMPARE(r.c.pathcount, 0);
+    QCOMPARE(r.c.stroke().pathcount, 0);
 }
 
 // Through the window: the palette chooses the road, its right button the
@@ -470,29 +470,29 @@ void tst_RoadRiver::paletteChoosesRoadAndRiver() {
     Canvas& c = f.canvas();
     f.chooseTool(2);
     f.stroke(QPoint(40, 60), QPoint(400, 60));
-    QVERIFY(c.picmain.pixel(200, 60) == int(kWhite) || c.picmain.pixel(200, 60) == int(kGrey));
-    QVERIFY(countPixels(c.picmain.image(), kGrey, QRect(40, 40, 360, 40)) > 300);
+    QVERIFY(c.picmain().pixel(200, 60) == int(kWhite) || c.picmain().pixel(200, 60) == int(kGrey));
+    QVERIFY(countPixels(c.picmain().image(), kGrey, QRect(40, 40, 360, 40)) > 300);
 
     f.chooseTool(2, Qt::RightButton);
-    QCOMPARE(c.roadmassugu, 0);
+    QCOMPARE(c.variants().roadmassugu, 0);
     f.press(QPoint(40, 200));
     for (int x = 60; x <= 400; x += 20)
         f.drag(QPoint(x, 200 + x / 10));
-    QVERIFY(c.pathcount > 0);
+    QVERIFY(c.stroke().pathcount > 0);
     f.release(QPoint(400, 240));
-    QCOMPARE(c.pathcount, 0);
-    QVERIFY(countPixels(c.picmain.image(), kWhite, QRect(60, 190, 340, 60)) < 340 * 60);
+    QCOMPARE(c.stroke().pathcount, 0);
+    QVERIFY(countPixels(c.picmain().image(), kWhite, QRect(60, 190, 340, 60)) < 340 * 60);
 
     f.chooseTool(4);
-    const QRgb pen = c.picmain.penColor;
-    const int width = c.picmain.penWidth;
+    const QRgb pen = c.picmain().penColor;
+    const int width = c.picmain().penWidth;
     f.press(QPoint(40, 350));
     for (int x = 60; x <= 400; x += 20)
         f.drag(QPoint(x, 350));
     f.release(QPoint(400, 350));
-    QVERIFY(countPixels(c.picmain.image(), kCyan, QRect(40, 330, 360, 40)) > 300);
-    QCOMPARE(c.picmain.penColor, pen);
-    QCOMPARE(c.picmain.penWidth, width);
+    QVERIFY(countPixels(c.picmain().image(), kCyan, QRect(40, 330, 360, 40)) > 300);
+    QCOMPARE(c.picmain().penColor, pen);
+    QCOMPARE(c.picmain().penWidth, width);
 }
 
 QTEST_MAIN(tst_RoadRiver)

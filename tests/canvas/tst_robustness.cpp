@@ -30,14 +30,14 @@ void TestRobustness::randomEventsInEveryState() {
     // Pictures the stamp and paste tools paint from.
     QImage sheet(738, 332, QImage::Format_RGB32);
     sheet.fill(qRgb(200, 40, 40));
-    r.c.picstamp = {sheet, sheet};
-    r.c.picstampm = {sheet, sheet};
-    r.c.bigstamp = r.c.bigstampm = QImage(768, 320, QImage::Format_RGB32);
-    r.c.piccopy.adopt(sheet);
-    r.c.ov.Shape3.rect = QRectF(100, 100, 80, 60);
+    r.c.stamps().picstamp = {sheet, sheet};
+    r.c.stamps().picstampm = {sheet, sheet};
+    r.c.stamps().bigstamp = r.c.stamps().bigstampm = QImage(768, 320, QImage::Format_RGB32);
+    r.c.piccopy().adopt(sheet);
+    r.c.ov().Shape3.rect = QRectF(100, 100, 80, 60);
     r.map.mojiretu = QStringLiteral("あ\rい");
     r.map.userstampfile[0] = QStringLiteral("x");
-    r.c.userpic[0] = r.c.userblack[0] = sheet;
+    r.c.stamps().userpic[0] = r.c.stamps().userblack[0] = sheet;
     QRandomGenerator rng(quint32(1000 + state));
     for (int i = 0; i < 3000; ++i) {
         const QPointF p(rng.bounded(-60, 760), rng.bounded(-60, 560));
@@ -51,13 +51,13 @@ void TestRobustness::randomEventsInEveryState() {
             r.release(p, shift, button);
             break;
         case 2:
-            r.c.curve.arm();
+            r.c.curve().arm();
             break;
         case 3:
             r.map.bairitu = QList<double>{0.5, 1, 2, 3}[rng.bounded(4)];
             break;
         case 4:
-            r.c.kaiten = rng.bounded(4);
+            r.c.stamps().kaiten = rng.bounded(4);
             break;
         case 5:
             r.lines.futosa = rng.bounded(9);
@@ -67,10 +67,10 @@ void TestRobustness::randomEventsInEveryState() {
             break;
         }
         // Edge drags come and go; keep exercising the tool of this row.
-        if (r.map.toolstate < 98 && rng.bounded(50) == 0) r.map.toolstate = state;
-        QVERIFY(r.c.picmain.width() > 0 && r.c.picmain.height() > 0);
-        QVERIFY(r.c.undo.undoindex >= 0 && r.c.undo.undoindex < 6);
-        QVERIFY(r.c.pathcount >= 0 && r.c.pathcount <= Canvas::kPathLength);
+        if (!isEdgeDrag(r.map.toolstate) && rng.bounded(50) == 0) r.c.setToolState(ToolState(state));
+        QVERIFY(r.c.picmain().width() > 0 && r.c.picmain().height() > 0);
+        QVERIFY(r.c.undo().undoindex >= 0 && r.c.undo().undoindex < 6);
+        QVERIFY(r.c.stroke().pathcount >= 0 && r.c.stroke().pathcount <= StrokeState::kPathLength);
     }
 }
 
@@ -83,9 +83,9 @@ void TestRobustness::randomEventsThroughTheWindow() {
         if (what == 0) {
             f.chooseTool(rng.bounded(12), rng.bounded(4) ? Qt::LeftButton : Qt::RightButton);
         } else if (what == 1) {
-            f.w->yarinaosu();
+            f.w->editor().yarinaosu();
         } else if (what == 2 && rng.bounded(10) == 0) {
-            f.w->lblclear_Click();
+            f.w->editor().clearAll();
         } else {
             const QPoint p(rng.bounded(0, 700), rng.bounded(0, 520));
             const auto m =
@@ -97,9 +97,9 @@ void TestRobustness::randomEventsThroughTheWindow() {
             else
                 f.release(p, Qt::LeftButton, m);
         }
-        if (f.w->lastPopup) f.w->lastPopup->hide();
+        if (f.w->controls().lastPopup) f.w->controls().lastPopup->hide();
     }
-    QVERIFY(f.canvas().picmain.width() > 0);
+    QVERIFY(f.canvas().picmain().width() > 0);
     QVERIFY(f.w->isVisible());
 }
 

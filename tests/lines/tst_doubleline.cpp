@@ -1,6 +1,6 @@
 // Double lines: the offsets and gap of the two lines for every direction and gap,
 // and the inner outline of rectangles and circles at and above their limits.
-#include "app/Surface.h"
+#include "platform/Surface.h"
 #include "lines/DoubleLine.h"
 
 #include <QTest>

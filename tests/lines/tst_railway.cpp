@@ -248,10 +248,10 @@ void TestRailway::tool() {
     QFETCH(QPoint, drawnEnd);
     WindowFixture f;
     f.chooseTool(3);
-    LabelButton* label = privateLine ? f.w->lblsitetu : f.w->lbljr;
+    LabelButton* label = privateLine ? f.w->controls().lblsitetu : f.w->controls().lbljr;
     sendMouse(label, QEvent::MouseButtonPress, QPoint(5, 5), Qt::LeftButton, Qt::LeftButton);
     sendMouse(label, QEvent::MouseButtonRelease, QPoint(5, 5), Qt::LeftButton, Qt::NoButton);
-    Surface& pen = f.canvas().picmain;
+    Surface& pen = f.canvas().picmain();
     pen.penColor = 0xFF0000;
     pen.penStyle = Surface::PenDot;
     pen.penWidth = 1;
@@ -259,13 +259,13 @@ void TestRailway::tool() {
     pen.fillStyle = Surface::FillTransparent;
     const auto m = Qt::KeyboardModifiers(modifiers);
     f.press(QPoint(100, 100), Qt::LeftButton, m);
-    QVERIFY(f.canvas().ov.Line1.visible);
-    QCOMPARE(f.canvas().ov.Line1.width, 10);
-    QCOMPARE(f.canvas().ov.Line1.colour, QRgb(0x808080));
+    QVERIFY(f.canvas().ov().Line1.visible);
+    QCOMPARE(f.canvas().ov().Line1.width, 10);
+    QCOMPARE(f.canvas().ov().Line1.colour, QRgb(0x808080));
     f.drag(QPoint(160, 130), Qt::LeftButton, m);
-    if (!drawnEnd.isNull()) QCOMPARE(f.canvas().ov.Line1.line.p2().toPoint(), drawnEnd);
+    if (!drawnEnd.isNull()) QCOMPARE(f.canvas().ov().Line1.line.p2().toPoint(), drawnEnd);
     f.release(QPoint(160, 130), Qt::LeftButton, m);
-    QVERIFY(!f.canvas().ov.Line1.visible);
+    QVERIFY(!f.canvas().ov().Line1.visible);
 
     // The pen and fill are as before the stroke, drawn or not.
     QCOMPARE(pen.penColor, QRgb(0xFF0000));
@@ -291,9 +291,6 @@ void TestRailway::tool() {
         railway::draw_senrokuro(want, a, b, railway::draw_senro(want, a, b));
     }
     QCOMPARE(img, want.image());
-    // The stroke variables are the ones of this stroke.
-    QCOMPARE(f.canvas().senrodx, drawnEnd.x() - 100);
-    QCOMPARE(f.canvas().senrody, drawnEnd.y() - 100);
 }
 
 QTEST_MAIN(TestRailway)

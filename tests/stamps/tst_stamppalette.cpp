@@ -7,9 +7,9 @@
 
 namespace {
 
-QStringList captions(const frmmap5& w) {
+QStringList captions(frmmap5& w) {
     QStringList out;
-    for (const LabelButton* l : w.lbl1)
+    for (const LabelButton* l : w.controls().lbl1)
         out << l->text();
     return out;
 }
@@ -51,16 +51,16 @@ private slots:
 void TestStampPalette::sheetsLoadedAndFirstStampPlaced() {
     WindowFixture f;
     Canvas& c = f.canvas();
-    QCOMPARE(c.picstamp[0].size(), QSize(738, 332));
-    QCOMPARE(c.picstamp[1].size(), QSize(738, 332));
-    QCOMPARE(c.picstampm[0].size(), QSize(728, 332));
-    QCOMPARE(c.picstampm[1].size(), QSize(728, 332));
-    QCOMPARE(f.w->picstamp[0]->picture(), c.picstamp[0]);
+    QCOMPARE(c.stamps().picstamp[0].size(), QSize(738, 332));
+    QCOMPARE(c.stamps().picstamp[1].size(), QSize(738, 332));
+    QCOMPARE(c.stamps().picstampm[0].size(), QSize(728, 332));
+    QCOMPARE(c.stamps().picstampm[1].size(), QSize(728, 332));
+    QCOMPARE(f.w->controls().picstamp[0]->picture(), c.stamps().picstamp[0]);
     // The stamp tool places cell (0, 0) of sheet 0 before anything was chosen.
     f.chooseTool(11);
     f.press(QPoint(100, 100));
     f.release(QPoint(100, 100));
-    const QImage& img = c.picmain.image();
+    const QImage& img = c.picmain().image();
     const int inside = 32 * 32 - countPixels(img, 0xFFFFFF, QRect(84, 84, 32, 32));
     QVERIFY(inside > 0);
     QCOMPARE(640 * 480 - countPixels(img, 0xFFFFFF), inside); // nothing outside the square
@@ -90,25 +90,25 @@ void TestStampPalette::bitmapnumber() {
     QFETCH(QPointF, chosen);
     WindowFixture f;
     frmmap5& w = *f.w;
-    click(w.lbl1[size_t(page)]);
-    StampSheetView* sheet = w.picstamp[0];
+    click(w.controls().lbl1[size_t(page)]);
+    StampSheetView* sheet = w.controls().picstamp[0];
     click(sheet, QPoint(100, 40));
-    QCOMPARE(QPointF(w.map.stampleft, w.map.stamptop), QPointF(99, 33));
+    QCOMPARE(QPointF(w.editor().map().stampleft, w.editor().map().stamptop), QPointF(99, 33));
     sheet->setFrame(QPointF(300, 300));
-    w.canvas.ov.Shape4.visible = false;
-    w.canvas.ov.Shape4.width = 5;
+    w.editor().canvas().ov().Shape4.visible = false;
+    w.editor().canvas().ov().Shape4.width = 5;
 
     QMouseEvent e(QEvent::MouseButtonPress, press, sheet->mapToGlobal(press), Qt::LeftButton,
                   Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(sheet, &e);
-    QCOMPARE(QPointF(w.map.stampleft, w.map.stamptop), chosen);
+    QCOMPARE(QPointF(w.editor().map().stampleft, w.editor().map().stamptop), chosen);
     QCOMPARE(sheet->Shape1.rect, QRectF(chosen, QSizeF(32, 32)));
     QVERIFY(sheet->Shape1.visible);
     QCOMPARE(sheet->Shape1.border, QRgb(0x0000FF));
     QCOMPARE(sheet->Shape1.width, 3);
-    QVERIFY(w.canvas.ov.Shape4.visible);
-    QCOMPARE(w.canvas.ov.Shape4.border, QRgb(0x000000));
-    QCOMPARE(w.canvas.ov.Shape4.width, 1);
+    QVERIFY(w.editor().canvas().ov().Shape4.visible);
+    QCOMPARE(w.editor().canvas().ov().Shape4.border, QRgb(0x000000));
+    QCOMPARE(w.editor().canvas().ov().Shape4.width, 1);
     QCOMPARE(sheet->x(), -66 * page); // choosing never pages
 }
 
@@ -122,18 +122,18 @@ void TestStampPalette::otherButtonsChooseNothing() {
     QFETCH(int, button);
     WindowFixture f;
     frmmap5& w = *f.w;
-    click(w.lbl1[0]);
-    StampSheetView* sheet = w.picstamp[0];
+    click(w.controls().lbl1[0]);
+    StampSheetView* sheet = w.controls().picstamp[0];
     click(sheet, QPoint(100, 40)); // cell (3, 1)
-    w.map.toolstate = 0;
-    w.canvas.ov.Shape4.visible = false;
+    w.editor().canvas().setToolState(ToolState(0));
+    w.editor().canvas().ov().Shape4.visible = false;
     sheet->setFrameVisible(false);
     click(sheet, QPoint(10, 10), Qt::MouseButton(button));
-    QCOMPARE(QPointF(w.map.stampleft, w.map.stamptop), QPointF(99, 33));
+    QCOMPARE(QPointF(w.editor().map().stampleft, w.editor().map().stamptop), QPointF(99, 33));
     QCOMPARE(sheet->Shape1.rect.topLeft(), QPointF(99, 33));
     QVERIFY(!sheet->Shape1.visible);
-    QVERIFY(!w.canvas.ov.Shape4.visible);
-    QCOMPARE(w.map.toolstate, 0); // no click either
+    QVERIFY(!w.editor().canvas().ov().Shape4.visible);
+    QCOMPARE(int(w.editor().map().toolstate), 0); // no click either
 }
 
 void TestStampPalette::categoryOpensItsColumns_data() {
@@ -148,35 +148,35 @@ void TestStampPalette::categoryOpensItsColumns() {
     WindowFixture f;
     frmmap5& w = *f.w;
     f.chooseTool(11);
-    QVERIFY(w.picstampmain->isVisible());
-    QVERIFY(!w.picstampdai->isVisible());
-    click(w.lbl1[size_t(index)]);
-    QVERIFY(!w.picstampmain->isVisible());
-    QVERIFY(w.picstampdai->isVisible());
-    QVERIFY(w.picstamp[0]->isVisible());
-    QVERIFY(!w.picstamp[1]->isVisible());
-    QCOMPARE(w.picstamp[0]->geometry(), QRect(-66 * index, 12, 726, 332));
+    QVERIFY(w.controls().picstampmain->isVisible());
+    QVERIFY(!w.controls().picstampdai->isVisible());
+    click(w.controls().lbl1[size_t(index)]);
+    QVERIFY(!w.controls().picstampmain->isVisible());
+    QVERIFY(w.controls().picstampdai->isVisible());
+    QVERIFY(w.controls().picstamp[0]->isVisible());
+    QVERIFY(!w.controls().picstamp[1]->isVisible());
+    QCOMPARE(w.controls().picstamp[0]->geometry(), QRect(-66 * index, 12, 726, 332));
     // The window clips the sheet to the two columns of the category.
-    QCOMPARE(w.picstampdai->width(), 69);
-    QCOMPARE(w.picstamp[0]->mapTo(w.picstampdai, QPoint(66 * index, 0)), QPoint(0, 12));
-    QCOMPARE(w.picstamp[0]->mask(), QRegion(66 * index, 0, 66, 332));
-    click(w.imgright);
-    QCOMPARE(w.picstamp[0]->mask(), QRegion(std::min(66 * index + 66, 660), 0, 66, 332));
+    QCOMPARE(w.controls().picstampdai->width(), 69);
+    QCOMPARE(w.controls().picstamp[0]->mapTo(w.controls().picstampdai, QPoint(66 * index, 0)), QPoint(0, 12));
+    QCOMPARE(w.controls().picstamp[0]->mask(), QRegion(66 * index, 0, 66, 332));
+    click(w.controls().imgright);
+    QCOMPARE(w.controls().picstamp[0]->mask(), QRegion(std::min(66 * index + 66, 660), 0, 66, 332));
 }
 
 void TestStampPalette::closingKeepsToolAndStamp() {
     WindowFixture f;
     frmmap5& w = *f.w;
     f.chooseTool(11);
-    click(w.lbl0);
-    QVERIFY(!w.picstampmain->isVisible());
+    click(w.controls().lbl0);
+    QVERIFY(!w.controls().picstampmain->isVisible());
     f.chooseTool(11);
-    click(w.lbl1[2]);
-    click(w.picstamp[0], QPoint(140, 70)); // cell (4, 2)
-    click(w.lblkesu);
-    QVERIFY(!w.picstampdai->isVisible());
-    QCOMPARE(w.map.toolstate, 11);
-    QCOMPARE(QPointF(w.map.stampleft, w.map.stamptop), QPointF(132, 66));
+    click(w.controls().lbl1[2]);
+    click(w.controls().picstamp[0], QPoint(140, 70)); // cell (4, 2)
+    click(w.controls().lblkesu);
+    QVERIFY(!w.controls().picstampdai->isVisible());
+    QCOMPARE(int(w.editor().map().toolstate), 11);
+    QCOMPARE(QPointF(w.editor().map().stampleft, w.editor().map().stamptop), QPointF(132, 66));
 }
 
 void TestStampPalette::paging_data() {
@@ -199,20 +199,20 @@ void TestStampPalette::paging() {
     QFETCH(int, left);
     WindowFixture f;
     frmmap5& w = *f.w;
-    click(w.lbl1[size_t(page)]);
+    click(w.controls().lbl1[size_t(page)]);
     f.chooseTool(0);
-    QCOMPARE(w.map.toolstate, 0);
+    QCOMPARE(int(w.editor().map().toolstate), 0);
     for (int i = 0; i < clicks; ++i)
-        click(right ? w.imgright : w.imgleft);
-    QCOMPARE(w.picstamp[0]->x(), left);
-    QCOMPARE(w.map.toolstate, 11);
-    QVERIFY(!w.imgtool[11]->border());
-    QVERIFY(w.imgtool[0]->border());
+        click(right ? w.controls().imgright : w.controls().imgleft);
+    QCOMPARE(w.controls().picstamp[0]->x(), left);
+    QCOMPARE(int(w.editor().map().toolstate), 11);
+    QVERIFY(!w.controls().imgtool[11]->border());
+    QVERIFY(w.controls().imgtool[0]->border());
 }
 
 void TestStampPalette::arrowBorderOnlyWhilePressed() {
     WindowFixture f;
-    for (ImageButton* arrow : {f.w->imgleft, f.w->imgright}) {
+    for (ImageButton* arrow : {f.w->controls().imgleft, f.w->controls().imgright}) {
         QVERIFY(!arrow->border());
         sendMouse(arrow, QEvent::MouseButtonPress, QPoint(5, 5), Qt::LeftButton, Qt::LeftButton);
         QVERIFY(arrow->border());
@@ -237,42 +237,42 @@ void TestStampPalette::sheetSwitch() {
     QFETCH(QStringList, labels);
     WindowFixture f;
     frmmap5& w = *f.w;
-    QCOMPARE(w.menus.mnustampchange->text(), QStringLiteral("スタンプを変える(&C)"));
-    QCOMPARE(w.menus.mnustampchange->shortcut(), QKeySequence(Qt::Key_F3));
-    click(w.lbl1[4]);
+    QCOMPARE(w.controls().menus.mnustampchange->text(), QStringLiteral("スタンプを変える(&C)"));
+    QCOMPARE(w.controls().menus.mnustampchange->shortcut(), QKeySequence(Qt::Key_F3));
+    click(w.controls().lbl1[4]);
     for (int i = 0; i < switches; ++i) {
         // Choose elsewhere and page on every sheet first: the switch must undo both.
-        click(w.picstamp[size_t(w.canvas.stampdaibango)], QPoint(300, 200));
-        click(w.imgright);
-        w.menus.mnustampchange->trigger();
+        click(w.controls().picstamp[size_t(w.editor().canvas().stamps().stampdaibango)], QPoint(300, 200));
+        click(w.controls().imgright);
+        w.controls().menus.mnustampchange->trigger();
     }
     QCOMPARE(captions(w), labels);
-    QCOMPARE(w.canvas.stampdaibango, sheet);
-    QVERIFY(w.picstampdai->isVisible()); // the switch leaves the window open
-    QCOMPARE(w.picstamp[size_t(sheet)]->isVisible(), true);
-    QCOMPARE(w.picstamp[size_t(1 - sheet)]->isVisible(), false);
+    QCOMPARE(w.editor().canvas().stamps().stampdaibango, sheet);
+    QVERIFY(w.controls().picstampdai->isVisible()); // the switch leaves the window open
+    QCOMPARE(w.controls().picstamp[size_t(sheet)]->isVisible(), true);
+    QCOMPARE(w.controls().picstamp[size_t(1 - sheet)]->isVisible(), false);
     if (switches == 0) {
-        QCOMPARE(w.picstamp[0]->x(), -264);
-        QVERIFY(!w.picstamp[0]->Shape1.visible);
+        QCOMPARE(w.controls().picstamp[0]->x(), -264);
+        QVERIFY(!w.controls().picstamp[0]->Shape1.visible);
         return;
     }
-    QCOMPARE(QPointF(w.map.stampleft, w.map.stamptop), QPointF(0, 0));
-    QCOMPARE(w.picstamp[size_t(sheet)]->x(), 0);
-    QCOMPARE(w.picstamp[size_t(sheet)]->Shape1.rect, QRectF(0, 0, 32, 32));
-    QVERIFY(w.picstamp[size_t(sheet)]->Shape1.visible);
+    QCOMPARE(QPointF(w.editor().map().stampleft, w.editor().map().stamptop), QPointF(0, 0));
+    QCOMPARE(w.controls().picstamp[size_t(sheet)]->x(), 0);
+    QCOMPARE(w.controls().picstamp[size_t(sheet)]->Shape1.rect, QRectF(0, 0, 32, 32));
+    QVERIFY(w.controls().picstamp[size_t(sheet)]->Shape1.visible);
     // The hidden sheet's frame keeps its place.
     if (switches >= 2)
-        QCOMPARE(w.picstamp[size_t(1 - sheet)]->Shape1.rect.topLeft(), QPointF(297, 198));
+        QCOMPARE(w.controls().picstamp[size_t(1 - sheet)]->Shape1.rect.topLeft(), QPointF(297, 198));
     // Placing now takes cell (0, 0) of the new sheet.
     f.chooseTool(11);
     f.press(QPoint(200, 200));
     f.release(QPoint(200, 200));
     Surface want(640, 480);
-    want.paintPicture(w.canvas.picstampm[size_t(sheet)], QRectF(184, 184, 32, 32),
+    want.paintPicture(w.editor().canvas().stamps().picstampm[size_t(sheet)], QRectF(184, 184, 32, 32),
                       QRectF(0, 0, 32, 32), Surface::Rop::SrcAndNotDest);
-    want.paintPicture(w.canvas.picstamp[size_t(sheet)], QRectF(184, 184, 32, 32),
+    want.paintPicture(w.editor().canvas().stamps().picstamp[size_t(sheet)], QRectF(184, 184, 32, 32),
                       QRectF(0, 0, 32, 32), Surface::Rop::SrcXorDest);
-    QCOMPARE(w.canvas.picmain.image(), want.image());
+    QCOMPARE(w.editor().canvas().picmain().image(), want.image());
 }
 
 QTEST_MAIN(TestStampPalette)

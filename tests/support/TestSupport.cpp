@@ -21,15 +21,15 @@ void sendMouse(QWidget* w, QEvent::Type type, QPoint pos, Qt::MouseButton b, Qt:
 }
 
 void WindowFixture::press(QPoint p, Qt::MouseButton b, Qt::KeyboardModifiers m) {
-    sendMouse(w->picmain, QEvent::MouseButtonPress, p, b, b, m);
+    sendMouse(w->controls().picmain, QEvent::MouseButtonPress, p, b, b, m);
 }
 
 void WindowFixture::drag(QPoint p, Qt::MouseButtons b, Qt::KeyboardModifiers m) {
-    sendMouse(w->picmain, QEvent::MouseMove, p, Qt::NoButton, b, m);
+    sendMouse(w->controls().picmain, QEvent::MouseMove, p, Qt::NoButton, b, m);
 }
 
 void WindowFixture::release(QPoint p, Qt::MouseButton b, Qt::KeyboardModifiers m) {
-    sendMouse(w->picmain, QEvent::MouseButtonRelease, p, b, Qt::NoButton, m);
+    sendMouse(w->controls().picmain, QEvent::MouseButtonRelease, p, b, Qt::NoButton, m);
 }
 
 void WindowFixture::stroke(QPoint from, QPoint to, Qt::KeyboardModifiers m) {
@@ -40,7 +40,7 @@ void WindowFixture::stroke(QPoint from, QPoint to, Qt::KeyboardModifiers m) {
 }
 
 void WindowFixture::chooseTool(int index, Qt::MouseButton b) {
-    ImageButton* img = w->imgtool[size_t(index)];
+    ImageButton* img = w->controls().imgtool[size_t(index)];
     sendMouse(img, QEvent::MouseButtonPress, QPoint(10, 10), b, b);
     sendMouse(img, QEvent::MouseButtonRelease, QPoint(10, 10), b, Qt::NoButton);
 }

@@ -2,7 +2,7 @@
 // events on its controls, and pixel counting.
 #pragma once
 
-#include "app/ScriptedServices.h"
+#include "support/ScriptedServices.h"
 #include "app/frmmap5.h"
 
 #include <QTemporaryDir>
@@ -16,7 +16,7 @@ struct WindowFixture {
     std::unique_ptr<frmmap5> w;
 
     explicit WindowFixture(bool withUserList = true);
-    Canvas& canvas() { return w->canvas; }
+    Canvas& canvas() { return w->editor().canvas(); }
     // Pointer steps on the canvas widget, in canvas pixels.
     void press(QPoint p, Qt::MouseButton b = Qt::LeftButton, Qt::KeyboardModifiers m = {});
     void drag(QPoint p, Qt::MouseButtons b = Qt::LeftButton, Qt::KeyboardModifiers m = {});
@@ -35,8 +35,8 @@ struct CanvasRig {
     Canvas c{map, lines, services};
 
     explicit CanvasRig(int tool) {
-        map.toolstate = tool;
-        c.undo.fillAtStart(c.picmain.image());
+        c.setToolState(ToolState(tool));
+        c.undo().fillAtStart(c.picmain().image());
     }
     void press(QPointF p, int shift = 0, int button = PointerEvent::Left) {
         c.press({button, shift, p});

@@ -75,12 +75,6 @@ public:
     // the border colour. A seed outside the bitmap or on the border colour fills nothing.
     void floodFill(QPoint seed, QRgb border);
 
-    // Picture files: load BMP, GIF, JPEG, PNG or ICO (nullopt for a broken or empty
-    // file); save as an uncompressed 24-bit BMP, written atomically.
-    static std::optional<QImage> loadPictureFile(const QString& path);
-    bool savePicture(const QString& path) const;
-    static bool saveBmp(const QImage& image, const QString& path);
-
 private:
     void stroke(QPointF a, QPointF b, QRgb colour);
     void fillRectInclusive(int l, int t, int r, int b, QRgb colour);

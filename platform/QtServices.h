@@ -2,7 +2,7 @@
 // Qt's translation), the system clipboard and the printer.
 #pragma once
 
-#include "app/Services.h"
+#include "platform/Services.h"
 
 #include <QPointer>
 #include <QWidget>

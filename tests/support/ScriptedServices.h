@@ -3,7 +3,7 @@
 // Ok or No, an unscripted dialog is cancelled.
 #pragma once
 
-#include "app/Services.h"
+#include "platform/Services.h"
 
 #include <QList>
 #include <QStringList>

@@ -1,4 +1,4 @@
-#include "app/ScriptedServices.h"
+#include "support/ScriptedServices.h"
 
 namespace {
 template <typename T> T take(std::deque<T>& queue, T fallback) {

@@ -1,4 +1,4 @@
-#include "app/QtServices.h"
+#include "platform/QtServices.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -1,6 +1,7 @@
 // The drawing surface: exact pixels of boxes, pens, raster operations, the flood
 // fill and BMP files.
-#include "app/Surface.h"
+#include "platform/PictureFile.h"
+#include "platform/Surface.h"
 #include "support/TestSupport.h"
 
 #include <QTemporaryDir>
@@ -271,14 +272,14 @@ void TestSurface::bmpRoundTrip() {
         for (int x = 0; x < 37; ++x)
             s.setPixel(x, y, QRgb((x * 7) << 16 | (y * 19) << 8 | (x ^ y)));
     const QString path = dir.filePath(QStringLiteral("map.bmp"));
-    QVERIFY(s.savePicture(path));
+    QVERIFY(picturefile::saveBmp(s.image(), path));
     QFile f(path);
     QVERIFY(f.open(QIODevice::ReadOnly));
     const QByteArray bytes = f.readAll();
     QCOMPARE(bytes.size(), 54 + 13 * 112);
     QCOMPARE(int(quint8(bytes[28])), 24); // bits per pixel
     QCOMPARE(int(quint8(bytes[30])), 0);  // uncompressed
-    const auto loaded = Surface::loadPictureFile(path);
+    const auto loaded = picturefile::load(path);
     QVERIFY(loaded);
     QCOMPARE(loaded->size(), QSize(37, 13));
     for (int y = 0; y < 13; ++y)
@@ -301,7 +302,7 @@ void TestSurface::brokenPictureFilesAreRefused() {
     if (!name.startsWith(QStringLiteral("/nonexistent")) && !QFile::exists(name))
         QSKIP("shared test pictures not present");
     // Loading must never crash; whatever comes back is a usable picture or nothing.
-    const auto img = Surface::loadPictureFile(name);
+    const auto img = picturefile::load(name);
     if (img) QVERIFY(!img->isNull() && img->width() > 0 && img->height() > 0);
 }
 
