@@ -202,7 +202,12 @@ Draw shop(QColor awn, QColor wall, const QString &code, const QString &signText)
             p.setBrush(wall);
             p.drawRect(QRectF(5, 22, 54, 40));
             awning(p, 3, 61, 17, 24, awn);
-            drawFitted(p, goods.first(), QRectF(9, 28, 46, 34));
+            if (goods.size() == 1) {
+                drawFitted(p, goods[0], QRectF(9, 28, 46, 34));
+            } else {
+                drawFitted(p, goods[0], QRectF(7, 27, 30, 30));
+                drawFitted(p, goods[1], QRectF(28, 34, 30, 28));
+            }
         } else {
             p.setPen(pen(wall.darker(170), 2));
             p.setBrush(wall);

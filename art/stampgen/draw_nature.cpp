@@ -172,7 +172,11 @@ Draw flower(const QString &k) {
         } else if (k == "lily") { // a big six-pointed star of long curled petals, pink at the heart, long stamens
             p.setPen(pen(QColor(40, 140, 50), 2.2));
             p.drawLine(QPointF(16, 20), QPointF(16, 31));
-            const QPointF c(16, 14);
+            p.setPen(pen(QColor(30, 120, 40), 0.8));
+            p.setBrush(QColor(70, 160, 60));
+            p.drawPolygon(QPolygonF{{16, 29}, {5, 22}, {16, 26}});
+            p.drawPolygon(QPolygonF{{16, 27}, {27, 21}, {16, 24}});
+            const QPointF c(16, 13);
             for (int i = 0; i < 6; ++i) {
                 p.save();
                 p.translate(c);
@@ -186,10 +190,10 @@ Draw flower(const QString &k) {
                 p.drawPath(pet);
                 QPainterPath band;
                 band.moveTo(0.5, 0);
-                band.cubicTo(3.5, -1.8, 7, -1.4, 9.5, 0.3);
-                band.cubicTo(7, 1.6, 3.5, 1.8, 0.5, 0);
+                band.cubicTo(3, -1, 5.5, -0.8, 7.5, 0.2);
+                band.cubicTo(5.5, 0.9, 3, 1, 0.5, 0);
                 p.setPen(Qt::NoPen);
-                p.setBrush(QColor(235, 90, 150));
+                p.setBrush(QColor(250, 200, 60));
                 p.drawPath(band);
                 p.restore();
             }
@@ -200,8 +204,8 @@ Draw flower(const QString &k) {
                 p.drawLine(c, tip);
                 p.save();
                 p.setPen(Qt::NoPen);
-                p.setBrush(QColor(170, 60, 20));
-                p.drawEllipse(tip, 1.3, 1.0);
+                p.setBrush(QColor(200, 80, 10));
+                p.drawEllipse(tip, 1.4, 1.1);
                 p.restore();
             }
         } else if (k.startsWith("hydrangea")) {
@@ -489,25 +493,25 @@ Draw person(const QString &k) {
             renderer(code)->render(&p, QRectF(16 - size / 2, top, size, size));
         };
         if (k == "boy") { // a child: big head, short; T-shirt and shorts
-            limb({10, 19}, {7.5, 25}, skin);
-            limb({22, 19}, {24.5, 25}, skin);
-            limb({13.2, 26}, {13.2, 30}, skin);
-            limb({18.8, 26}, {18.8, 30}, skin);
+            limb({10, 20.5}, {7.5, 25.5}, skin);
+            limb({22, 20.5}, {24.5, 25.5}, skin);
+            limb({13.2, 27}, {13.2, 30}, skin);
+            limb({18.8, 27}, {18.8, 30}, skin);
             fill(QColor(40, 120, 220));
-            p.drawRoundedRect(QRectF(9.5, 17, 13, 8), 2, 2);
+            p.drawRoundedRect(QRectF(9.5, 19, 13, 7), 2, 2);
             fill(QColor(40, 50, 90));
-            p.drawRect(QRectF(10.5, 24.5, 11, 3.5));
+            p.drawRect(QRectF(10.5, 25, 11, 3));
             shoes(30.8, QColor(60, 60, 60));
-            head("1f466", 15, 3);
+            head("1f466", 14, 6);
         } else if (k == "girl") { // a child in a skirt
-            limb({10.5, 19}, {8, 25}, skin);
-            limb({21.5, 19}, {24, 25}, skin);
-            limb({13.2, 26}, {13.2, 30}, skin);
-            limb({18.8, 26}, {18.8, 30}, skin);
+            limb({10.5, 20.5}, {8, 25.5}, skin);
+            limb({21.5, 20.5}, {24, 25.5}, skin);
+            limb({13.2, 27}, {13.2, 30}, skin);
+            limb({18.8, 27}, {18.8, 30}, skin);
             fill(QColor(240, 80, 130));
-            p.drawPolygon(QPolygonF{{11, 17}, {21, 17}, {24.5, 27}, {7.5, 27}});
+            p.drawPolygon(QPolygonF{{11, 19}, {21, 19}, {24.5, 27.5}, {7.5, 27.5}});
             shoes(30.8, QColor(200, 40, 60));
-            head("1f467", 15, 3);
+            head("1f467", 14, 6);
         } else if (k == "father") { // a tall grown-up in a suit and tie, with a bag
             limb({10, 12}, {8, 21}, QColor(55, 65, 90), 3);
             limb({22, 12}, {24, 21}, QColor(55, 65, 90), 3);
@@ -563,9 +567,9 @@ Draw person(const QString &k) {
             shoes(30.8, QColor(60, 40, 20), 13.5, 18.5);
             head("1f475", 12, 0);
         } else if (k == "baby") { // a baby wrapped in a blanket
-            fill(QColor(255, 220, 130));
+            fill(QColor(160, 215, 250));
             p.drawRoundedRect(QRectF(7.5, 15, 17, 16), 7, 7);
-            p.setPen(pen(QColor(240, 170, 60), 1));
+            p.setPen(pen(QColor(90, 150, 220), 1));
             p.drawLine(QPointF(9, 22), QPointF(23, 26));
             limb({12, 20}, {14, 21}, skin, 2.6);
             limb({20, 20}, {18, 21}, skin, 2.6);
