@@ -502,7 +502,7 @@ Draw person(const QString &k) {
             fill(QColor(40, 50, 90));
             p.drawRect(QRectF(10.5, 25, 11, 3));
             shoes(30.8, QColor(60, 60, 60));
-            head("1f466", 14, 6);
+            head("1f466", 15, 5);
         } else if (k == "girl") { // a child in a skirt
             limb({10.5, 20.5}, {8, 25.5}, skin);
             limb({21.5, 20.5}, {24, 25.5}, skin);
@@ -511,7 +511,7 @@ Draw person(const QString &k) {
             fill(QColor(240, 80, 130));
             p.drawPolygon(QPolygonF{{11, 19}, {21, 19}, {24.5, 27.5}, {7.5, 27.5}});
             shoes(30.8, QColor(200, 40, 60));
-            head("1f467", 14, 6);
+            head("1f467", 15, 5);
         } else if (k == "father") { // a tall grown-up in a suit and tie, with a bag
             limb({10, 12}, {8, 21}, QColor(55, 65, 90), 3);
             limb({22, 12}, {24, 21}, QColor(55, 65, 90), 3);

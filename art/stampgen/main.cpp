@@ -266,7 +266,7 @@ std::vector<Stamp> bigStamps() {
         {"パンや", shop(rgb(0xd98c3a), rgb(0xf6e3c0), "1f35e", "パン")},
         {"さかなや", shop(rgb(0x2a7fd0), rgb(0xe0eef8), "1f41f", "さかな")},
         {"やおや", shop(rgb(0x3aa040), rgb(0xeef6d8), "1f955", "やおや")},
-        {"にくや", shop(rgb(0xc02030), rgb(0xf8e0e0), "1f356", "にく")},
+        {"にくや", shop(rgb(0xc02030), rgb(0xf8e0e0), "1f969", "にく")},
         {"はなや", shop(rgb(0xf080b0), rgb(0xfff0f6), "1f490", "はな")},
         {"ほんや", shop(rgb(0x6a4a2a), rgb(0xf0e8d8), "1f4da", "本")},
         {"おもちゃや", shop(rgb(0xf0a000), rgb(0xfff4d0), "1f9f8", "おもちゃ")},
