@@ -45,6 +45,38 @@ Draw emoji(const QString &code, double inset) {
     };
 }
 
+// Draws an emoji so that its drawn part, not its whole canvas, fills room.
+void drawFitted(QPainter &p, const QString &code, const QRectF &room) {
+    // Find the drawn part of the emoji's canvas once, at a fine size.
+    static QHash<QString, QRectF> boxes;
+    if (!boxes.contains(code)) {
+        const int n = 360;
+        QImage img(n, n, QImage::Format_ARGB32_Premultiplied);
+        img.fill(Qt::transparent);
+        {
+            QPainter q(&img);
+            renderer(code)->render(&q, QRectF(0, 0, n, n));
+        }
+        int x0 = n, y0 = n, x1 = -1, y1 = -1;
+        for (int y = 0; y < n; ++y)
+            for (int x = 0; x < n; ++x)
+                if (qAlpha(img.pixel(x, y)) > 8)
+                    x0 = qMin(x0, x), x1 = qMax(x1, x), y0 = qMin(y0, y), y1 = qMax(y1, y);
+        boxes.insert(code, QRectF(x0 / double(n), y0 / double(n), (x1 - x0 + 1) / double(n), (y1 - y0 + 1) / double(n)));
+    }
+    const QRectF b = boxes.value(code);
+    const double side = qMin(room.width() / b.width(), room.height() / b.height());
+    const QPointF origin = room.center() - QPointF((b.x() + b.width() / 2) * side, (b.y() + b.height() / 2) * side);
+    renderer(code)->render(&p, QRectF(origin, QSizeF(side, side)));
+}
+
+Draw emojiFit(const QString &code, double margin) {
+    return [code, margin](QPainter &p, const QRectF &r) {
+        const double m = r.width() * margin;
+        drawFitted(p, code, r.adjusted(m, m, -m, -m));
+    };
+}
+
 void silhouette(QPainter &p, const QString &code, const QRectF &r, const QColor &c, bool mirror) {
     const int w = qCeil(r.width() * 4), h = qCeil(r.height() * 4);
     QImage img(w, h, QImage::Format_ARGB32_Premultiplied);
@@ -154,29 +186,39 @@ void sign(QPainter &p, const QRectF &r, const QColor &bg, const QString &text, c
 } // namespace
 
 // A shop front: a striped awning, the goods shown in the window, a door.
-// Small (32 px) shops drop the name board, which would not be readable.
+// At 32 px a shop is its goods: they fill the cell under a short awning,
+// as a child spots a shop by what lies in it, and the name board and door
+// would not be readable anyway. The goods are a list of emoji, drawn side
+// by side, for shops that sell more than one kind of thing.
 Draw shop(QColor awn, QColor wall, const QString &code, const QString &signText) {
     return [=](QPainter &p, const QRectF &r) {
         const bool big = r.width() >= 64;
+        const QStringList goods = code.split(',');
         Local l(p, r, 64);
         if (big) {
-            sign(p, QRectF(4, 3, 56, 15), QColor(255, 255, 200), signText);
-            awning(p, 3, 61, 19, 27, awn);
+            // The name board, a short awning, and the goods filling the front.
+            sign(p, QRectF(3, 2, 58, 14), QColor(255, 255, 200), signText);
             p.setPen(pen(wall.darker(170), 1.5));
             p.setBrush(wall);
-            p.drawRect(QRectF(6, 31, 52, 31));
-            p.setBrush(kGlass);
-            p.setPen(pen(QColor(90, 90, 90), 1.2));
-            p.drawRect(QRectF(9, 33, 32, 27));
-            renderer(code)->render(&p, QRectF(12, 34, 26, 26));
-            door(p, QRectF(44, 38, 11, 24));
+            p.drawRect(QRectF(5, 22, 54, 40));
+            awning(p, 3, 61, 17, 24, awn);
+            if (goods.size() == 1) {
+                drawFitted(p, goods[0], QRectF(9, 28, 46, 34));
+            } else {
+                drawFitted(p, goods[0], QRectF(7, 27, 30, 30));
+                drawFitted(p, goods[1], QRectF(28, 34, 30, 28));
+            }
         } else {
-            awning(p, 1, 63, 3, 15, awn);
             p.setPen(pen(wall.darker(170), 2));
             p.setBrush(wall);
-            p.drawRect(QRectF(3, 22, 58, 40));
-            renderer(code)->render(&p, QRectF(5, 21, 38, 38));
-            door(p, QRectF(46, 32, 12, 30));
+            p.drawRect(QRectF(3, 10, 58, 52));
+            awning(p, 1, 63, 1, 10, awn);
+            if (goods.size() == 1) {
+                drawFitted(p, goods[0], QRectF(5, 15, 54, 48));
+            } else { // two kinds, the second in front and lower right
+                drawFitted(p, goods[0], QRectF(3, 13, 38, 38));
+                drawFitted(p, goods[1], QRectF(25, 27, 37, 36));
+            }
         }
     };
 }
@@ -236,7 +278,7 @@ Draw building(const QString &kind, const QString &signText, const QString &code)
         } else if (kind == "fire") { // fire station: red building, garage, tower
             body(p, QRectF(40, 4, 12, 20), QColor(200, 200, 200));
             body(p, QRectF(4, 16, 56, 46), QColor(220, 50, 40));
-            label(QRectF(8, 19, 48, 10), QColor(255, 255, 255));
+            label(QRectF(3, 18, 58, 14), QColor(255, 255, 255));
             p.setPen(pen(QColor(60, 60, 60), 1));
             p.setBrush(QColor(200, 200, 200));
             p.drawRect(QRectF(8, big ? 32 : 24, 48, big ? 30 : 38));
@@ -268,8 +310,10 @@ Draw building(const QString &kind, const QString &signText, const QString &code)
             }
             body(p, QRectF(6, 22, 52, 40), wall);
             if (big) {
-                label(QRectF(10, 25, 44, 11), QColor(255, 255, 240));
-                windows(p, QRectF(8, 37, 48, 12), 4, 1, kInk);
+                // The name runs across the whole front: five or six kana
+                // on a narrower board shrink past reading.
+                label(QRectF(2, 24, 60, 15), QColor(255, 255, 240));
+                windows(p, QRectF(8, 39, 48, 11), 4, 1, kInk);
                 door(p, QRectF(27, 50, 10, 12));
             } else {
                 windows(p, QRectF(8, 25, 48, 14), 4, 1, kInk);
@@ -318,8 +362,8 @@ Draw building(const QString &kind, const QString &signText, const QString &code)
             p.setBrush(QColor(70, 150, 100));
             p.drawPath(roof);
             body(p, QRectF(6, 28, 52, 34), QColor(230, 220, 200));
-            label(QRectF(12, 30, 40, 10), QColor(255, 255, 255));
-            pic(big ? QRectF(20, 40, 22, 22) : QRectF(14, 28, 36, 36));
+            label(QRectF(2, 29, 60, 15), QColor(255, 255, 255));
+            pic(big ? QRectF(22, 45, 17, 17) : QRectF(14, 28, 36, 36));
         } else if (kind == "parking") { // car park: P board and a car
             p.setPen(pen(QColor(80, 80, 80), 1.5));
             p.setBrush(QColor(160, 160, 165));
@@ -366,6 +410,41 @@ Draw building(const QString &kind, const QString &signText, const QString &code)
             door(p, QRectF(28, 44, 10, 18));
             windows(p, QRectF(10, 44, 14, 14), 1, 1, kInk);
             windows(p, QRectF(40, 44, 14, 14), 1, 1, kInk);
+        } else if (kind == "gardenhouse") { // a small house behind a lawn, a tree and a fence
+            p.setPen(Qt::NoPen);
+            p.setBrush(QColor(110, 190, 80));
+            p.drawRoundedRect(QRectF(1, 34, 62, 28), 5, 5);
+            gableRoof(p, 28, 63, 6, 24, QColor(210, 70, 50));
+            body(p, QRectF(32, 24, 27, 20), QColor(255, 240, 200));
+            door(p, QRectF(41, 31, 9, 13));
+            renderer("1f333")->render(&p, QRectF(-2, 2, 34, 42));
+            p.setPen(pen(QColor(150, 120, 90), 1.2));
+            p.setBrush(kCream);
+            for (double x = 3; x < 62; x += 7)
+                p.drawPolygon(QPolygonF{{x, 62}, {x, 50}, {x + 2.5, 47}, {x + 5, 50}, {x + 5, 62}});
+            p.drawLine(QPointF(2, 53), QPointF(62, 53));
+            p.drawLine(QPointF(2, 59), QPointF(62, 59));
+        } else if (kind == "street") { // houses along a street
+            struct Home {
+                double x, y, w;
+                QColor roof, wall;
+            };
+            const Home homes[] = {{6, 2, 24, QColor(230, 160, 40), QColor(250, 250, 240)},
+                                  {34, 2, 24, QColor(150, 90, 170), QColor(255, 235, 200)},
+                                  {0, 20, 21, QColor(210, 60, 50), QColor(255, 245, 220)},
+                                  {21.5, 20, 21, QColor(50, 110, 200), QColor(255, 230, 150)},
+                                  {43, 20, 21, QColor(60, 150, 80), QColor(250, 215, 215)}};
+            for (const Home &h : homes) {
+                gableRoof(p, h.x, h.x + h.w, h.y, h.y + 11, h.roof);
+                body(p, QRectF(h.x + 2.5, h.y + 11, h.w - 5, 16), h.wall);
+                windows(p, QRectF(h.x + 3, h.y + 12, h.w * 0.45, 10), 1, 1, kInk);
+            }
+            p.setPen(Qt::NoPen);
+            p.setBrush(QColor(120, 120, 125));
+            p.drawRect(QRectF(0, 48, 64, 15));
+            p.setPen(pen(QColor(250, 250, 250), 2));
+            for (double x = 2; x < 64; x += 14)
+                p.drawLine(QPointF(x, 55.5), QPointF(x + 7, 55.5));
         } else if (kind == "farmhouse") { // old farmhouse with thatched roof
             QPolygonF roof{{2, 32}, {18, 6}, {46, 6}, {62, 32}};
             p.setPen(pen(QColor(140, 110, 50), 1.5));

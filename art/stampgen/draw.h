@@ -13,6 +13,10 @@ using Draw = std::function<void(QPainter &, const QRectF &)>;
 void setEmojiDir(const QString &dir);
 bool emojiExists(const QString &code);
 Draw emoji(const QString &code, double inset = 0);
+// An emoji scaled so that its drawn part, not its whole canvas, fills the
+// cell less the margin: for figures that sit small in their square.
+Draw emojiFit(const QString &code, double margin = 0.03);
+void drawFitted(QPainter &p, const QString &code, const QRectF &room);
 // An emoji reduced to a one-colour silhouette, for sign pictograms.
 void silhouette(QPainter &p, const QString &code, const QRectF &r, const QColor &c, bool mirror = false);
 
@@ -29,3 +33,8 @@ Draw arrow(const QString &kind);
 Draw flower(const QString &kind);
 Draw pattern(const QString &kind);
 Draw scene(const QString &kind);
+// People drawn whole, so a child's height and an adult's clothes show;
+// the face is the person's emoji.
+Draw person(const QString &kind);
+// Small creatures the emoji set lacks.
+Draw creature(const QString &kind);

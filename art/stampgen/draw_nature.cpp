@@ -3,7 +3,9 @@
 #include "drawkit.h"
 
 #include <QHash>
+#include <QLinearGradient>
 #include <QPainterPath>
+#include <QSvgRenderer>
 #include <QtMath>
 
 using namespace drawkit;
@@ -51,21 +53,103 @@ Draw flower(const QString &k) {
     return [k](QPainter &p, const QRectF &r) {
         Local l(p, r, 32);
         const QPointF head(16, 11);
-        if (k.startsWith("tulip")) {
-            const QColor c = k == "tulip-red" ? QColor(230, 40, 40) : k == "tulip-yellow" ? QColor(250, 200, 0)
-                                                                                          : QColor(250, 120, 170);
-            stem(p, 14);
-            QPainterPath t;
-            t.moveTo(9, 5);
-            t.lineTo(12.5, 9);
-            t.lineTo(16, 4);
-            t.lineTo(19.5, 9);
-            t.lineTo(23, 5);
-            t.quadTo(24, 17, 16, 18);
-            t.quadTo(8, 17, 9, 5);
-            p.setPen(pen(c.darker(150), 1));
-            p.setBrush(c);
-            p.drawPath(t);
+        if (k == "tulips") { // red, white and yellow in a row, as the song goes
+            const QColor cols[] = {QColor(230, 40, 40), QColor(255, 248, 225), QColor(250, 200, 0)};
+            for (int i = 0; i < 3; ++i) {
+                const double x = 6 + i * 10, top = i == 1 ? 3 : 7;
+                p.setPen(pen(QColor(40, 140, 50), 1.8));
+                p.drawLine(QPointF(x, top + 8), QPointF(x, 31));
+                p.setPen(pen(QColor(30, 120, 40), 0.8));
+                p.setBrush(QColor(70, 170, 70));
+                QPainterPath lf;
+                lf.moveTo(x, 31);
+                lf.quadTo(x - 5, 26, x - 4, 20);
+                lf.quadTo(x - 1, 25, x, 31);
+                p.drawPath(lf);
+                QPainterPath t;
+                t.moveTo(x - 4.5, top);
+                t.lineTo(x - 2.2, top + 2.5);
+                t.lineTo(x, top - 0.5);
+                t.lineTo(x + 2.2, top + 2.5);
+                t.lineTo(x + 4.5, top);
+                t.quadTo(x + 5, top + 9, x, top + 9.5);
+                t.quadTo(x - 5, top + 9, x - 4.5, top);
+                p.setPen(pen(i == 1 ? QColor(170, 160, 120) : cols[i].darker(150), 1));
+                p.setBrush(cols[i]);
+                p.drawPath(t);
+            }
+        } else if (k == "lilyofthevalley") { // white bells on an arching stem between two broad leaves
+            p.setPen(pen(QColor(30, 110, 40), 1));
+            p.setBrush(QColor(60, 160, 70));
+            QPainterPath lf;
+            lf.moveTo(14, 31);
+            lf.cubicTo(2, 26, 2, 12, 6, 6);
+            lf.cubicTo(12, 14, 15, 24, 14, 31);
+            lf.moveTo(18, 31);
+            lf.cubicTo(30, 26, 31, 14, 27, 8);
+            lf.cubicTo(21, 15, 17, 24, 18, 31);
+            p.drawPath(lf);
+            p.setPen(pen(QColor(50, 140, 50), 1.4));
+            p.setBrush(Qt::NoBrush);
+            QPainterPath st;
+            st.moveTo(16, 31);
+            st.cubicTo(15, 12, 20, 4, 28, 7);
+            p.drawPath(st);
+            p.setPen(pen(QColor(150, 160, 130), 0.8));
+            p.setBrush(QColor(255, 255, 245));
+            for (QPointF b : {QPointF(17.5, 12), QPointF(21, 8.5), QPointF(25, 8.2), QPointF(16.4, 17)}) {
+                QPainterPath bell;
+                bell.moveTo(b.x() - 2.6, b.y() + 4.5);
+                bell.quadTo(b.x() - 2.8, b.y(), b.x(), b.y());
+                bell.quadTo(b.x() + 2.8, b.y(), b.x() + 2.6, b.y() + 4.5);
+                bell.lineTo(b.x() + 1.3, b.y() + 3.8);
+                bell.lineTo(b.x(), b.y() + 4.6);
+                bell.lineTo(b.x() - 1.3, b.y() + 3.8);
+                bell.closeSubpath();
+                p.drawPath(bell);
+            }
+        } else if (k == "carnation") { // a frilled red head on a calyx
+            p.setPen(pen(QColor(60, 140, 80), 1.8));
+            p.drawLine(QPointF(16, 18), QPointF(16, 31));
+            p.setPen(pen(QColor(60, 140, 80), 1.4));
+            p.drawLine(QPointF(16, 26), QPointF(9, 21));
+            p.drawLine(QPointF(16, 23), QPointF(23, 19));
+            p.setPen(pen(QColor(40, 110, 60), 0.8));
+            p.setBrush(QColor(90, 160, 100));
+            p.drawPolygon(QPolygonF{{12.5, 13}, {19.5, 13}, {18, 20}, {14, 20}});
+            for (int layer = 0; layer < 3; ++layer) {
+                QPolygonF frill;
+                const double rx = 12 - layer * 3, ry = 8 - layer * 2.2, cy = 9 + layer * 0.8;
+                for (int i = 0; i <= 24; ++i) {
+                    const double a = M_PI + i * M_PI / 24, rr = i % 2 ? 1.0 : 0.82;
+                    frill << QPointF(16 + rx * rr * std::cos(a), cy + 4 + ry * rr * std::sin(a));
+                }
+                frill << QPointF(16 + rx * 0.6, cy + 6) << QPointF(16 - rx * 0.6, cy + 6);
+                const QColor c = layer == 1 ? QColor(245, 80, 100) : QColor(220, 30, 60);
+                p.setPen(pen(c.darker(150), 0.8));
+                p.setBrush(c);
+                p.drawPolygon(frill);
+            }
+        } else if (k == "pansy") { // two purple petals above, three yellow with a dark face
+            p.setPen(pen(QColor(60, 20, 90), 0.8));
+            p.setBrush(QColor(110, 50, 170));
+            p.drawEllipse(QRectF(3, 1, 14, 15));
+            p.drawEllipse(QRectF(15, 1, 14, 15));
+            p.setPen(pen(QColor(190, 140, 0), 0.8));
+            p.setBrush(QColor(255, 215, 20));
+            p.drawEllipse(QRectF(1, 10, 14, 13));
+            p.drawEllipse(QRectF(17, 10, 14, 13));
+            p.drawEllipse(QRectF(8, 14, 16, 16));
+            p.setPen(Qt::NoPen);
+            p.setBrush(QColor(70, 20, 90));
+            QPainterPath face;
+            face.moveTo(16, 14);
+            face.cubicTo(8, 13, 6, 20, 10, 21);
+            face.cubicTo(13, 23, 14, 26, 16, 27);
+            face.cubicTo(18, 26, 19, 23, 22, 21);
+            face.cubicTo(26, 20, 24, 13, 16, 14);
+            p.drawPath(face);
+            centre(p, QPointF(16, 16.5), 1.6, QColor(255, 245, 120));
         } else if (k == "morningglory") {
             p.setPen(pen(QColor(40, 140, 50), 1.6));
             p.setBrush(Qt::NoBrush);
@@ -85,20 +169,45 @@ Draw flower(const QString &k) {
                 p.drawLine(QPointF(14, 14), QPointF(14 + 11 * std::cos(a), 14 + 11 * std::sin(a)));
             }
             centre(p, QPointF(14, 14), 3, QColor(250, 250, 255));
-        } else if (k == "lily") {
-            stem(p, 16);
-            p.setPen(pen(QColor(180, 170, 120), 1));
-            p.setBrush(QColor(255, 252, 235));
-            for (double a : {-35.0, 0.0, 35.0}) {
+        } else if (k == "lily") { // a big six-pointed star of long curled petals, pink at the heart, long stamens
+            p.setPen(pen(QColor(40, 140, 50), 2.2));
+            p.drawLine(QPointF(16, 20), QPointF(16, 31));
+            p.setPen(pen(QColor(30, 120, 40), 0.8));
+            p.setBrush(QColor(70, 160, 60));
+            p.drawPolygon(QPolygonF{{16, 29}, {5, 22}, {16, 26}});
+            p.drawPolygon(QPolygonF{{16, 27}, {27, 21}, {16, 24}});
+            const QPointF c(16, 13);
+            for (int i = 0; i < 6; ++i) {
                 p.save();
-                p.translate(16, 18);
-                p.rotate(a - 90);
-                p.drawEllipse(QRectF(0, -4, 16, 8));
+                p.translate(c);
+                p.rotate(-90 + 30 + i * 60);
+                QPainterPath pet;
+                pet.moveTo(0, 0);
+                pet.cubicTo(4, -4.5, 10, -3.5, 15, 0.8);
+                pet.cubicTo(10, 3.5, 4, 4.5, 0, 0);
+                p.setPen(pen(QColor(190, 150, 170), 0.8));
+                p.setBrush(QColor(255, 250, 252));
+                p.drawPath(pet);
+                QPainterPath band;
+                band.moveTo(0.5, 0);
+                band.cubicTo(3, -1, 5.5, -0.8, 7.5, 0.2);
+                band.cubicTo(5.5, 0.9, 3, 1, 0.5, 0);
+                p.setPen(Qt::NoPen);
+                p.setBrush(QColor(250, 200, 60));
+                p.drawPath(band);
                 p.restore();
             }
-            p.setPen(pen(QColor(200, 120, 20), 1));
-            p.drawLine(QPointF(16, 12), QPointF(14, 7));
-            p.drawLine(QPointF(16, 12), QPointF(18, 7));
+            p.setPen(pen(QColor(120, 160, 60), 0.9));
+            for (double a : {-60.0, -20.0, 20.0, 60.0, 100.0}) {
+                const double r = qDegreesToRadians(a - 90);
+                const QPointF tip(c.x() + 8 * std::cos(r), c.y() + 8 * std::sin(r));
+                p.drawLine(c, tip);
+                p.save();
+                p.setPen(Qt::NoPen);
+                p.setBrush(QColor(200, 80, 10));
+                p.drawEllipse(tip, 1.4, 1.1);
+                p.restore();
+            }
         } else if (k.startsWith("hydrangea")) {
             const QColor c = k == "hydrangea-blue" ? QColor(110, 140, 240) : QColor(220, 120, 210);
             p.setPen(Qt::NoPen);
@@ -150,15 +259,48 @@ Draw flower(const QString &k) {
                 p.drawEllipse(QPointF(16 + 6 * std::cos(a), 14 + 6 * std::sin(a)), 6, 6);
             }
             centre(p, QPointF(16, 14), 3.5, QColor(255, 215, 0));
-        } else if (k == "daffodil") {
-            stem(p, 14);
-            petals(p, head, 6, 9, 6, QColor(255, 250, 220), 30);
-            centre(p, head, 4, QColor(255, 170, 0));
-            centre(p, head, 2, QColor(240, 130, 0));
-        } else if (k == "daisy") {
-            stem(p, 14);
-            petals(p, head, 14, 10, 3.2, QColor(250, 250, 250).darker(102));
-            centre(p, head, 3.2, QColor(255, 200, 0));
+        } else if (k == "daffodil") { // yellow star of petals round a big orange trumpet, blade leaves
+            p.setPen(pen(QColor(30, 120, 40), 1));
+            p.setBrush(QColor(70, 165, 70));
+            p.drawPolygon(QPolygonF{{12, 31}, {6, 12}, {14.5, 31}});
+            p.drawPolygon(QPolygonF{{18, 31}, {27, 15}, {20.5, 31}});
+            p.setPen(pen(QColor(40, 140, 50), 2));
+            p.drawLine(QPointF(15.5, 31), QPointF(15.5, 18));
+            const QPointF h(15.5, 11.5);
+            for (int i = 0; i < 6; ++i) {
+                p.save();
+                p.translate(h);
+                p.rotate(-90 + i * 60);
+                QPainterPath pet;
+                pet.moveTo(0, 0);
+                pet.quadTo(5, -5.5, 11, 0);
+                pet.quadTo(5, 5.5, 0, 0);
+                p.setPen(pen(QColor(200, 160, 0), 0.8));
+                p.setBrush(QColor(255, 232, 60));
+                p.drawPath(pet);
+                p.restore();
+            }
+            // The trumpet seen a little from the side: a cup with a frilled rim.
+            p.setPen(pen(QColor(190, 80, 0), 1));
+            p.setBrush(QColor(250, 140, 0));
+            p.drawPolygon(QPolygonF{{h.x() - 3.5, h.y() - 2}, {h.x() + 3.5, h.y() - 2}, {h.x() + 5.5, h.y() + 5}, {h.x() - 5.5, h.y() + 5}});
+            QPolygonF rim;
+            for (int i = 0; i < 16; ++i) {
+                const double a = i * M_PI / 8, rr = i % 2 ? 1.0 : 0.82;
+                rim << QPointF(h.x() + 6 * rr * std::cos(a), h.y() + 5 + 2.6 * rr * std::sin(a));
+            }
+            p.setBrush(QColor(255, 110, 0));
+            p.drawPolygon(rim);
+            p.setBrush(QColor(200, 70, 0));
+            p.drawEllipse(QPointF(h.x(), h.y() + 5), 2.8, 1.1);
+        } else if (k == "daisy") { // white petals all round a big yellow eye, seen from the front
+            p.setPen(pen(QColor(40, 140, 50), 2.2));
+            p.drawLine(QPointF(16, 20), QPointF(16, 31));
+            p.setPen(pen(QColor(30, 120, 40), 0.8));
+            p.setBrush(QColor(70, 170, 70));
+            p.drawPolygon(QPolygonF{{16, 29}, {8, 25}, {10, 24}, {7, 22}, {11, 22}, {16, 27}});
+            petals(p, QPointF(16, 13), 16, 12.5, 3.4, QColor(252, 252, 250));
+            centre(p, QPointF(16, 13), 4.6, QColor(255, 200, 0));
         } else if (k == "violet") {
             stem(p, 16);
             p.setPen(pen(QColor(70, 20, 110), 0.8));
@@ -216,8 +358,263 @@ Draw scene(const QString &k) {
             p.drawPolygon(QPolygonF{{6, 19}, {11, 14}, {16, 19}});
             p.setBrush(QColor(250, 240, 220));
             p.drawRect(QRectF(7.5, 19, 7, 4));
+        } else if (k == "fuji") { // one broad cone with a flat top under a jagged cap of snow
+            p.fillRect(QRectF(0, 0, 32, 32), QColor(175, 220, 250));
+            p.setBrush(QColor(60, 90, 165));
+            p.drawPolygon(QPolygonF{{-3, 29}, {12, 8}, {20, 8}, {35, 29}});
+            p.setBrush(QColor(252, 252, 255));
+            p.drawPolygon(QPolygonF{{12, 8}, {20, 8}, {25, 15}, {22.5, 14}, {20.5, 17}, {18, 13.5}, {16, 17.5},
+                                    {13.5, 13.5}, {11, 17}, {9.5, 14}, {7, 15}});
+            p.setBrush(QColor(70, 150, 70));
+            p.drawRect(QRectF(0, 27, 32, 5));
+        } else if (k == "mountain") { // green hills with woods
+            p.fillRect(QRectF(0, 0, 32, 32), QColor(190, 230, 250));
+            QPainterPath back;
+            back.moveTo(-2, 32);
+            back.quadTo(8, 0, 24, 6);
+            back.quadTo(32, 10, 34, 18);
+            back.lineTo(34, 32);
+            p.setBrush(QColor(40, 120, 60));
+            p.drawPath(back);
+            QPainterPath front;
+            front.moveTo(-2, 32);
+            front.quadTo(-1, 18, 8, 16);
+            front.quadTo(14, 15, 20, 22);
+            front.quadTo(28, 16, 34, 20);
+            front.lineTo(34, 32);
+            p.setBrush(QColor(110, 185, 70));
+            p.drawPath(front);
+            p.setBrush(QColor(30, 100, 45));
+            for (QPointF t : {QPointF(6, 20), QPointF(11, 21), QPointF(25, 23), QPointF(29, 22), QPointF(18, 9)})
+                p.drawPolygon(QPolygonF{{t.x(), t.y() - 4}, {t.x() + 2.2, t.y() + 1}, {t.x() - 2.2, t.y() + 1}});
+        } else if (k == "snowmountain") { // a row of sharp white peaks, shaded blue, in a deep sky
+            p.fillRect(QRectF(0, 0, 32, 32), QColor(60, 120, 210));
+            const QPolygonF ridge{{-2, 32}, {-2, 20}, {6, 9}, {10, 14}, {17, 3}, {23, 12}, {27, 8}, {34, 18}, {34, 32}};
+            p.setBrush(QColor(250, 252, 255));
+            p.drawPolygon(ridge);
+            p.setBrush(QColor(150, 175, 210));
+            p.drawPolygon(QPolygonF{{6, 9}, {10, 14}, {7, 20}, {8, 13}});
+            p.drawPolygon(QPolygonF{{17, 3}, {23, 12}, {19, 21}, {20, 11}});
+            p.drawPolygon(QPolygonF{{27, 8}, {34, 18}, {30, 22}, {30, 14}});
+            p.setBrush(QColor(30, 90, 60));
+            for (double x : {4.0, 11.0, 20.0, 27.0})
+                p.drawPolygon(QPolygonF{{x, 23}, {x + 3, 31}, {x - 3, 31}});
+        } else if (k == "sunset") { // a red sun sinking into the sea, crows flying home
+            QLinearGradient sky(0, 0, 0, 20);
+            sky.setColorAt(0, QColor(240, 90, 50));
+            sky.setColorAt(1, QColor(255, 190, 70));
+            p.fillRect(QRectF(0, 0, 32, 20), sky);
+            p.setBrush(QColor(225, 40, 30));
+            p.drawEllipse(QPointF(16, 20), 8, 8);
+            p.fillRect(QRectF(0, 20, 32, 12), QColor(70, 50, 110));
+            p.setBrush(QColor(255, 150, 60));
+            for (int i = 0; i < 4; ++i)
+                p.drawRect(QRectF(16 - 7 + i * 1.5, 22 + i * 2.5, 14 - i * 3, 1.2));
+            p.setPen(pen(QColor(30, 20, 20), 1.2));
+            p.setBrush(Qt::NoBrush);
+            for (QPointF b : {QPointF(6, 6), QPointF(11, 9), QPointF(25, 5)})
+                p.drawPolyline(QPolygonF{{b.x() - 2.5, b.y() - 1}, {b.x(), b.y() + 0.6}, {b.x() + 2.5, b.y() - 1}});
+        } else if (k == "nighttown") { // a moon over dark houses with lit windows
+            p.fillRect(QRectF(0, 0, 32, 32), QColor(15, 25, 70));
+            p.setBrush(QColor(255, 225, 80));
+            QPainterPath moon;
+            moon.addEllipse(QPointF(23, 8), 5.5, 5.5);
+            QPainterPath bite;
+            bite.addEllipse(QPointF(20.5, 6), 5, 5);
+            p.drawPath(moon.subtracted(bite));
+            for (QPointF st : {QPointF(5, 4), QPointF(12, 9), QPointF(9, 2.5), QPointF(29, 16)})
+                p.drawEllipse(st, 0.7, 0.7);
+            struct Block {
+                double x, top, w;
+            };
+            const Block blocks[] = {{0, 16, 8}, {8, 11, 7}, {15, 19, 6}, {21, 14, 6}, {27, 20, 6}};
+            for (const Block &b : blocks) {
+                p.setBrush(QColor(50, 55, 90));
+                p.drawRect(QRectF(b.x, b.top, b.w, 32 - b.top));
+                p.setBrush(QColor(255, 215, 90));
+                for (double y = b.top + 2; y < 30; y += 4)
+                    for (double x = b.x + 1.5; x < b.x + b.w - 2; x += 3)
+                        if (int(x * 3 + y) % 4)
+                            p.drawRect(QRectF(x, y, 1.5, 1.8));
+            }
+        } else if (k == "park") { // a tree, a swing and a bench on the grass
+            p.fillRect(QRectF(0, 0, 32, 32), QColor(195, 232, 252));
+            p.fillRect(QRectF(0, 19, 32, 13), QColor(120, 200, 90));
+            p.setBrush(QColor(120, 80, 40));
+            p.drawRect(QRectF(6, 11, 2.6, 12));
+            p.setBrush(QColor(40, 150, 60));
+            p.drawEllipse(QPointF(7.3, 8), 6.5, 6);
+            p.drawEllipse(QPointF(4, 12), 3.5, 3);
+            p.drawEllipse(QPointF(11, 12), 3.5, 3);
+            // swing: a red frame, two chains and a yellow seat
+            p.setPen(pen(QColor(210, 50, 40), 1.8));
+            p.drawLine(QPointF(16, 23), QPointF(19, 6));
+            p.drawLine(QPointF(30, 23), QPointF(27, 6));
+            p.drawLine(QPointF(17.5, 6), QPointF(28.5, 6));
+            p.setPen(pen(QColor(90, 90, 90), 0.9));
+            p.drawLine(QPointF(21, 6.5), QPointF(21, 17));
+            p.drawLine(QPointF(25, 6.5), QPointF(25, 17));
+            p.setPen(Qt::NoPen);
+            p.setBrush(QColor(250, 200, 0));
+            p.drawRect(QRectF(19.8, 16.5, 6.4, 2));
+            // bench
+            p.setBrush(QColor(150, 90, 40));
+            p.drawRect(QRectF(3, 23, 11, 1.8));
+            p.drawRect(QRectF(3, 26, 11, 1.8));
+            p.setBrush(QColor(80, 60, 40));
+            p.drawRect(QRectF(4, 27.5, 1.4, 3.5));
+            p.drawRect(QRectF(11.6, 27.5, 1.4, 3.5));
         }
         p.setClipping(false);
+    };
+}
+
+// ------------------------------------------------------------------- people
+
+Draw person(const QString &k) {
+    return [k](QPainter &p, const QRectF &r) {
+        Local l(p, r, 32);
+        const QColor skin(255, 204, 120);
+        auto limb = [&](QPointF a, QPointF b, const QColor &c, double w = 2.4) {
+            p.setPen(pen(c, w));
+            p.drawLine(a, b);
+        };
+        auto shoes = [&](double y, const QColor &c, double x0 = 13, double x1 = 19) {
+            p.setPen(Qt::NoPen);
+            p.setBrush(c);
+            p.drawEllipse(QPointF(x0 - 0.6, y), 2, 1.1);
+            p.drawEllipse(QPointF(x1 + 0.6, y), 2, 1.1);
+        };
+        auto fill = [&](const QColor &c) {
+            p.setPen(pen(c.darker(140), 0.8));
+            p.setBrush(c);
+        };
+        auto head = [&](const char *code, double size, double top) {
+            renderer(code)->render(&p, QRectF(16 - size / 2, top, size, size));
+        };
+        if (k == "boy") { // a child: big head, short; T-shirt and shorts
+            limb({10, 20.5}, {7.5, 25.5}, skin);
+            limb({22, 20.5}, {24.5, 25.5}, skin);
+            limb({13.2, 27}, {13.2, 30}, skin);
+            limb({18.8, 27}, {18.8, 30}, skin);
+            fill(QColor(40, 120, 220));
+            p.drawRoundedRect(QRectF(9.5, 19, 13, 7), 2, 2);
+            fill(QColor(40, 50, 90));
+            p.drawRect(QRectF(10.5, 25, 11, 3));
+            shoes(30.8, QColor(60, 60, 60));
+            head("1f466", 15, 5);
+        } else if (k == "girl") { // a child in a skirt
+            limb({10.5, 20.5}, {8, 25.5}, skin);
+            limb({21.5, 20.5}, {24, 25.5}, skin);
+            limb({13.2, 27}, {13.2, 30}, skin);
+            limb({18.8, 27}, {18.8, 30}, skin);
+            fill(QColor(240, 80, 130));
+            p.drawPolygon(QPolygonF{{11, 19}, {21, 19}, {24.5, 27.5}, {7.5, 27.5}});
+            shoes(30.8, QColor(200, 40, 60));
+            head("1f467", 15, 5);
+        } else if (k == "father") { // a tall grown-up in a suit and tie, with a bag
+            limb({10, 12}, {8, 21}, QColor(55, 65, 90), 3);
+            limb({22, 12}, {24, 21}, QColor(55, 65, 90), 3);
+            fill(QColor(45, 50, 65));
+            p.drawRect(QRectF(10.6, 21, 4.6, 9));
+            p.drawRect(QRectF(16.8, 21, 4.6, 9));
+            fill(QColor(55, 65, 90));
+            p.drawPolygon(QPolygonF{{9.5, 11}, {22.5, 11}, {22, 22.5}, {10, 22.5}});
+            p.setPen(Qt::NoPen);
+            p.setBrush(QColor(250, 250, 250));
+            p.drawPolygon(QPolygonF{{13.5, 11}, {18.5, 11}, {16, 17}});
+            p.setBrush(QColor(220, 30, 40));
+            p.drawPolygon(QPolygonF{{15.3, 11.5}, {16.7, 11.5}, {16.9, 16.5}, {16, 18}, {15.1, 16.5}});
+            fill(QColor(140, 80, 30));
+            p.drawRoundedRect(QRectF(22.5, 20, 7, 6), 1, 1);
+            shoes(30.8, QColor(20, 20, 20));
+            head("1f468", 11.5, 0);
+        } else if (k == "mother") { // a tall grown-up in a long dress, with a handbag
+            limb({10, 12.5}, {7.5, 20}, skin);
+            limb({22, 12.5}, {24.5, 20}, skin);
+            limb({14, 27}, {14, 30}, skin);
+            limb({18, 27}, {18, 30}, skin);
+            fill(QColor(230, 110, 40));
+            p.drawPolygon(QPolygonF{{10.5, 11}, {21.5, 11}, {25, 28}, {7, 28}});
+            p.setPen(Qt::NoPen);
+            p.setBrush(QColor(255, 240, 200));
+            p.drawRect(QRectF(10.3, 17, 11.4, 1.6));
+            fill(QColor(200, 40, 90));
+            p.drawRoundedRect(QRectF(3, 19, 6.5, 5.5), 1.5, 1.5);
+            shoes(30.8, QColor(180, 40, 50), 14, 18);
+            head("1f469", 11.5, 0);
+        } else if (k == "grandpa") { // a grown-up in a cardigan, leaning on a stick
+            limb({10, 12.5}, {8.5, 21}, QColor(150, 110, 60), 3);
+            limb({22, 12.5}, {24.5, 19}, QColor(150, 110, 60), 3);
+            fill(QColor(120, 120, 120));
+            p.drawRect(QRectF(10.6, 21, 4.6, 9));
+            p.drawRect(QRectF(16.8, 21, 4.6, 9));
+            fill(QColor(150, 110, 60));
+            p.drawPolygon(QPolygonF{{9.5, 11.5}, {22.5, 11.5}, {22, 23}, {10, 23}});
+            limb({25.5, 18}, {27, 31}, QColor(110, 60, 20), 1.6);
+            limb({25.5, 18}, {23.5, 18.5}, QColor(110, 60, 20), 1.6);
+            shoes(30.8, QColor(60, 40, 20));
+            head("1f474", 12, 0);
+        } else if (k == "grandma") { // a grown-up in a long skirt and shawl, with a stick
+            limb({10, 12.5}, {8, 20}, QColor(170, 120, 190), 3);
+            limb({22, 12.5}, {24.5, 19}, QColor(170, 120, 190), 3);
+            fill(QColor(110, 70, 130));
+            p.drawPolygon(QPolygonF{{10.5, 16}, {21.5, 16}, {23, 29.5}, {9, 29.5}});
+            fill(QColor(170, 120, 190));
+            p.drawPolygon(QPolygonF{{9.5, 11.5}, {22.5, 11.5}, {22, 18}, {16, 20}, {10, 18}});
+            limb({25.5, 18}, {27, 31}, QColor(110, 60, 20), 1.6);
+            limb({25.5, 18}, {23.5, 18.5}, QColor(110, 60, 20), 1.6);
+            shoes(30.8, QColor(60, 40, 20), 13.5, 18.5);
+            head("1f475", 12, 0);
+        } else if (k == "baby") { // a baby wrapped in a blanket
+            fill(QColor(160, 215, 250));
+            p.drawRoundedRect(QRectF(7.5, 15, 17, 16), 7, 7);
+            p.setPen(pen(QColor(90, 150, 220), 1));
+            p.drawLine(QPointF(9, 22), QPointF(23, 26));
+            limb({12, 20}, {14, 21}, skin, 2.6);
+            limb({20, 20}, {18, 21}, skin, 2.6);
+            head("1f476", 17, 0.5);
+        }
+    };
+}
+
+// ---------------------------------------------------------------- creatures
+
+Draw creature(const QString &k) {
+    return [k](QPainter &p, const QRectF &r) {
+        Local l(p, r, 32);
+        if (k == "kabuto") { // a rhinoceros beetle from the side: the forked horn is the point of it
+            const QColor shell(110, 50, 20), dark(55, 25, 10);
+            p.setPen(pen(dark, 1.2));
+            for (double x : {12.0, 18.0, 24.0}) {
+                p.drawPolyline(QPolygonF{{x, 22}, {x - 2.5, 26}, {x - 1, 30}});
+            }
+            p.setPen(pen(dark, 1));
+            p.setBrush(shell);
+            p.drawEllipse(QRectF(11, 9, 20, 15));
+            p.setBrush(dark);
+            p.drawEllipse(QRectF(5.5, 11.5, 9, 10));
+            p.drawEllipse(QRectF(2.5, 17, 5, 4.5));
+            p.setPen(pen(QColor(200, 140, 90), 1.2));
+            p.drawArc(QRectF(14, 11, 14, 10), 60 * 16, 70 * 16);
+            p.setPen(pen(dark, 0.8));
+            p.drawLine(QPointF(14, 16.5), QPointF(31, 16.5));
+            // the big horn, from the head, curving up and split at the tip
+            QPainterPath horn;
+            horn.moveTo(3, 19.5);
+            horn.cubicTo(0, 14, 0.5, 8, 3.5, 4);
+            horn.lineTo(1.5, 1);
+            horn.lineTo(4.2, 2.8);
+            horn.lineTo(6.2, 0.8);
+            horn.lineTo(5.4, 4.6);
+            horn.cubicTo(3.5, 9, 4, 14, 6.5, 18.5);
+            horn.closeSubpath();
+            p.setPen(pen(dark, 0.8));
+            p.setBrush(dark);
+            p.drawPath(horn);
+            // the short horn of the thorax
+            p.drawPolygon(QPolygonF{{8, 12.5}, {11, 8}, {12.5, 8.5}, {11.5, 13}});
+        }
     };
 }
 

@@ -17,7 +17,7 @@ void cross(QPainter &p, double c, double arm, double half) {
     p.drawPolygon(plus);
 }
 
-void gear(QPainter &p, QPointF c, double r, int teeth) {
+void gear(QPainter &p, QPointF c, double r, int teeth, bool hub = true) {
     QPainterPath g;
     for (int i = 0; i < teeth * 4; ++i) {
         const double a = (i - 0.5) * M_PI * 2 / (teeth * 4);
@@ -30,7 +30,8 @@ void gear(QPainter &p, QPointF c, double r, int teeth) {
     }
     g.closeSubpath();
     p.drawPath(g);
-    p.drawEllipse(c, r * 0.3, r * 0.3);
+    if (hub)
+        p.drawEllipse(c, r * 0.3, r * 0.3);
 }
 
 void stele(QPainter &p) {
@@ -84,9 +85,19 @@ Draw mapSymbol(const QString &k) {
             p.setPen(pen(kBlack, 2.6));
             p.drawArc(QRectF(7, -1, 18, 18), 180 * 16, 180 * 16);
             p.drawLine(QPointF(16, 17), QPointF(16, 28));
-        } else if (k == "hospital") {
-            p.drawEllipse(c, 13.5, 13.5);
-            cross(p, 16, 8.5, 3);
+        } else if (k == "hospital") { // the army medical corps badge: a cross in a shield
+            QPainterPath shield;
+            shield.moveTo(4, 4);
+            shield.lineTo(28, 4);
+            shield.lineTo(28, 16);
+            shield.cubicTo(28, 23, 21, 27, 16, 29.5);
+            shield.cubicTo(11, 27, 4, 23, 4, 16);
+            shield.closeSubpath();
+            p.drawPath(shield);
+            p.setBrush(kBlack);
+            p.setPen(Qt::NoPen);
+            p.translate(0, -1);
+            cross(p, 16, 7.5, 2.3);
         } else if (k == "healthcentre") {
             cross(p, 16, 12, 4);
         } else if (k == "cityhall") {
@@ -105,12 +116,14 @@ Draw mapSymbol(const QString &k) {
             p.drawEllipse(QPointF(22.5, 5), 1.3, 1.3);
         } else if (k == "factory") {
             gear(p, c, 13, 8);
-        } else if (k == "power") { // a gear and the lines of an electric circuit
-            gear(p, c, 8.5, 6);
-            p.drawLine(QPointF(16, 7.5), QPointF(16, 2));
-            p.drawLine(QPointF(16, 24.5), QPointF(16, 30));
-            p.drawLine(QPointF(7.5, 16), QPointF(2, 16));
-            p.drawLine(QPointF(24.5, 16), QPointF(30, 16));
+        } else if (k == "power") { // a gear whose spokes are the wires of a circuit
+            gear(p, c, 13, 8, false);
+            for (int i = 0; i < 4; ++i) {
+                const double a = M_PI / 4 + i * M_PI / 2;
+                p.drawLine(QPointF(16 + 2.5 * std::cos(a), 16 + 2.5 * std::sin(a)),
+                           QPointF(16 + 9.4 * std::cos(a), 16 + 9.4 * std::sin(a)));
+            }
+            p.drawEllipse(c, 2.5, 2.5);
         } else if (k == "library") {
             QPainterPath b;
             b.moveTo(16, 10);
@@ -194,10 +207,9 @@ Draw mapSymbol(const QString &k) {
             stele(p);
             p.setBrush(kBlack);
             p.drawPolygon(QPolygonF{{16, 5}, {21, 9}, {21, 27}, {16, 27}});
-        } else if (k == "disaster") { // monument with its inscription
+        } else if (k == "disaster") { // the monument's stone with one line of inscription
             stele(p);
             p.drawLine(QPointF(16, 11), QPointF(16, 23));
-            p.drawLine(QPointF(11, 17), QPointF(21, 17));
         } else if (k == "lighthouse") {
             p.setBrush(kBlack);
             p.drawEllipse(c, 4, 4);
@@ -520,6 +532,20 @@ Draw arrow(const QString &k) {
             s.cubicTo(8, 6, 16, 28, 22, 10);
             p.drawPath(s);
             head(QPointF(28, 3), -60, c, 6);
+        } else if (k == "fork") { // the way splits in two
+            const QColor c(20, 60, 160);
+            p.setPen(pen(c, 4.5));
+            p.setBrush(Qt::NoBrush);
+            QPainterPath s;
+            s.moveTo(16, 31);
+            s.lineTo(16, 19);
+            s.moveTo(16, 20);
+            s.quadTo(16, 14, 9, 9);
+            s.moveTo(16, 20);
+            s.quadTo(16, 14, 23, 9);
+            p.drawPath(s);
+            head(QPointF(3, 3), -135, c, 5.5);
+            head(QPointF(29, 3), -45, c, 5.5);
         } else if (k == "curve") {
             const QColor c(0, 160, 180);
             QPainterPath s;

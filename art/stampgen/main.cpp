@@ -5,6 +5,7 @@
 // (draw.cpp). The tables below say what every cell holds.
 //
 // Usage: stampgen [art-dir]   (default: the art folder beside this source)
+//        STAMPGEN_CLOSEST=n lists the n closest-looking pairs of every sheet.
 
 #include "draw.h"
 
@@ -13,6 +14,8 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QSet>
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <vector>
 
@@ -40,8 +43,8 @@ std::vector<Category> sheet0() {
     return {
         {"たてもの1",
          {{"いえ", E("1f3e0")},
-          {"にわのあるいえ", E("1f3e1")},
-          {"じゅうたくがい", E("1f3d8")},
+          {"にわのあるいえ", building("gardenhouse")},
+          {"じゅうたくがい", building("street")},
           {"２かいだてのいえ", building("house2")},
           {"のうか", building("farmhouse")},
           {"マンション", building("mansion")},
@@ -81,14 +84,14 @@ std::vector<Category> sheet0() {
           {"ちゅうしゃじょう", building("parking")},
           {"ガソリンスタンド", E("26fd")}}},
         {"たてもの3",
-         {{"パンや", shop(rgb(0xd98c3a), rgb(0xf6e3c0), "1f35e")},
+         {{"パンや", shop(rgb(0xd98c3a), rgb(0xf6e3c0), "1f35e,1f950")},
           {"さかなや", shop(rgb(0x2a7fd0), rgb(0xe0eef8), "1f41f")},
-          {"やおや", shop(rgb(0x3aa040), rgb(0xeef6d8), "1f955")},
-          {"にくや", shop(rgb(0xc02030), rgb(0xf8e0e0), "1f356")},
+          {"やおや", shop(rgb(0x3aa040), rgb(0xeef6d8), "1f96c,1f955")},
+          {"にくや", shop(rgb(0xc02030), rgb(0xf8e0e0), "1f969,1f357")},
           {"はなや", shop(rgb(0xf080b0), rgb(0xfff0f6), "1f490")},
-          {"ほんや", shop(rgb(0x6a4a2a), rgb(0xf0e8d8), "1f4d6")},
-          {"おもちゃや", shop(rgb(0xf0a000), rgb(0xfff4d0), "1fa80")},
-          {"ケーキや", shop(rgb(0xe060a0), rgb(0xfff0e8), "1f370")},
+          {"ほんや", shop(rgb(0x6a4a2a), rgb(0xf0e8d8), "1f4da")},
+          {"おもちゃや", shop(rgb(0xf0a000), rgb(0xfff4d0), "1f9f8")},
+          {"ケーキや", shop(rgb(0xe060a0), rgb(0xfff0e8), "1f382")},
           {"ラーメンや", shop(rgb(0xd03020), rgb(0xfff0d0), "1f35c")},
           {"すしや", shop(rgb(0x203060), rgb(0xf4f0e0), "1f363")},
           {"くつや", shop(rgb(0x8050c0), rgb(0xf0e8f8), "1f45f")},
@@ -98,9 +101,9 @@ std::vector<Category> sheet0() {
           {"じてんしゃや", shop(rgb(0x1060c0), rgb(0xf0f0f0), "1f6b2")},
           {"きっさてん", shop(rgb(0x7a4a20), rgb(0xf4e8d8), "2615")},
           {"とこや", shop(rgb(0xd02030), rgb(0xf0f4ff), "1f488")},
-          {"ぶんぼうぐや", shop(rgb(0x3070e0), rgb(0xfffbe0), "270f")},
+          {"ぶんぼうぐや", shop(rgb(0x3070e0), rgb(0xfffbe0), "1f4cf,270f")},
           {"スーパー", shop(rgb(0xf05020), rgb(0xfff8e8), "1f6d2")},
-          {"わがしや", shop(rgb(0x60308a), rgb(0xf6f0e0), "1f361")}}},
+          {"わがしや", shop(rgb(0x60308a), rgb(0xf6f0e0), "1f361,1f375")}}},
         {"のりもの",
          {{"じどうしゃ", E("1f697")},  {"タクシー", E("1f695")},   {"バス", E("1f68c")},
           {"きゅうきゅうしゃ", E("1f691")}, {"しょうぼうしゃ", E("1f692")}, {"パトカー", E("1f693")},
@@ -113,7 +116,7 @@ std::vector<Category> sheet0() {
          {{"いぬ", E("1f415")},      {"ねこ", E("1f408")},    {"うさぎ", E("1f407")},  {"ねずみ", E("1f401")},
           {"うし", E("1f404")},      {"ぶた", E("1f416")},    {"うま", E("1f40e")},    {"ひつじ", E("1f411")},
           {"やぎ", E("1f410")},      {"ぞう", E("1f418")},    {"きりん", E("1f992")},  {"しまうま", E("1f993")},
-          {"ゴリラ", E("1f98d")},    {"さる", E("1f412")},    {"とら", E("1f405")},    {"ひょう", E("1f406")},
+          {"ゴリラ", E("1f98d")},    {"さる", E("1f412")},    {"とら", emojiFit("1f42f")}, {"ひょう", emojiFit("1f406")},
           {"サイ", E("1f98f")},      {"カバ", E("1f99b")},    {"らくだ", E("1f42a")},  {"カンガルー", E("1f998")}}},
         {"たべもの",
          {{"おにぎり", E("1f359")},  {"ごはん", E("1f35a")},   {"すし", E("1f363")},     {"ラーメン", E("1f35c")},
@@ -122,9 +125,9 @@ std::vector<Category> sheet0() {
           {"りんご", E("1f34e")},    {"みかん", E("1f34a")},   {"バナナ", E("1f34c")},   {"すいか", E("1f349")},
           {"いちご", E("1f353")},    {"ぶどう", E("1f347")},   {"にんじん", E("1f955")}, {"たまご", E("1f95a")}}},
         {"そのほか1",
-         {{"ポスト", E("1f4ee")},     {"しんごう", E("1f6a6")},    {"バスてい", E("1f68f")},
-          {"トイレ", E("1f6bd")},     {"いす", E("1fa91")},        {"すべりだい", E("1f6dd")},
-          {"メリーゴーランド", E("1f3a0")}, {"こうじのさく", E("1f6a7")}, {"ちょうちん", E("1f3ee")},
+         {{"ポスト", E("1f4ee")},     {"トロフィー", E("1f3c6")}, {"おうかん", E("1f451")},
+          {"トイレ", E("1f6bd")},     {"いす", E("1fa91")},        {"ほうせき", E("1f48e")},
+          {"おかね", E("1f4b0")},     {"こうじのさく", E("1f6a7")}, {"ちょうちん", E("1f3ee")},
           {"こいのぼり", E("1f38f")}, {"たなばた", E("1f38b")},    {"かね", E("1f514")},
           {"ごみばこ", E("1f5d1")},   {"パラソル", E("26f1")},     {"でんきゅう", E("1f4a1")},
           {"しょうかき", E("1f9ef")}, {"カート", E("1f6d2")},      {"はしご", E("1fa9c")},
@@ -161,8 +164,8 @@ std::vector<Category> sheet0() {
          {{"たいよう", E("2600")},   {"くも", E("2601")},     {"はれのちくもり", E("26c5")}, {"あめ", E("1f327")},
           {"ゆきだるま", E("26c4")}, {"かみなり", E("26a1")}, {"にじ", E("1f308")},         {"つき", E("1f319")},
           {"ほし", E("2b50")},       {"ゆき", E("2744")},     {"ひ", E("1f525")},           {"みず", E("1f4a7")},
-          {"ハート", E("2764")},     {"トロフィー", E("1f3c6")}, {"おうかん", E("1f451")},  {"クラッカー", E("1f389")},
-          {"おかね", E("1f4b0")},    {"ほうせき", E("1f48e")}, {"おんぷ", E("1f3b5")},       {"はてな", E("2753")}}},
+          {"ハート", E("2764")},     {"しんごう", E("1f6a6")},  {"バスてい", E("1f68f")},  {"クラッカー", E("1f389")},
+          {"すべりだい", E("1f6dd")}, {"メリーゴーランド", E("1f3a0")}, {"おんぷ", E("1f3b5")},       {"はてな", E("2753")}}},
     };
 }
 
@@ -180,23 +183,24 @@ std::vector<Category> sheet1() {
          {{"かめ", E("1f422")},      {"へび", E("1f40d")},      {"ワニ", E("1f40a")},      {"かえる", E("1f438")},
           {"とかげ", E("1f98e")},    {"かたつむり", E("1f40c")}, {"ちょう", E("1f98b")},   {"いもむし", E("1f41b")},
           {"あり", E("1f41c")},      {"はち", E("1f41d")},      {"てんとうむし", E("1f41e")}, {"こおろぎ", E("1f997")},
-          {"かぶとむし", E("1fab2")}, {"くものす", E("1f577")},     {"りす", E("1f43f")},      {"はりねずみ", E("1f994")},
+          {"かぶとむし", creature("kabuto")}, {"くものす", E("1f577")},     {"りす", E("1f43f")},      {"はりねずみ", E("1f994")},
           {"こうもり", E("1f987")},  {"パンダ", E("1f43c")},    {"コアラ", E("1f428")},    {"アライグマ", E("1f99d")}}},
         {"花",
          {{"はなたば", E("1f490")},      {"はす", E("1fab7")},           {"ヒヤシンス", E("1fabb")},
-          {"はちうえ", E("1fab4")},      {"あかいチューリップ", flower("tulip-red")},
-          {"きいろいチューリップ", flower("tulip-yellow")}, {"ピンクのチューリップ", flower("tulip-pink")},
+          {"はちうえ", E("1fab4")},      {"チューリップ", flower("tulips")},
+          {"すずらん", flower("lilyofthevalley")}, {"カーネーション", flower("carnation")},
           {"あさがお", flower("morningglory")}, {"ゆり", flower("lily")},
-          {"あおいあじさい", flower("hydrangea-blue")}, {"ピンクのあじさい", flower("hydrangea-pink")},
+          {"あじさい", flower("hydrangea-blue")}, {"パンジー", flower("pansy")},
           {"コスモス", flower("cosmos")},    {"たんぽぽ", flower("dandelion")}, {"きく", flower("chrysanthemum")},
           {"うめ", flower("plum")},          {"つばき", flower("camellia")},    {"すいせん", flower("daffodil")},
           {"マーガレット", flower("daisy")}, {"すみれ", flower("violet")},      {"なのはな", flower("rapeseed")}}},
         {"人，手",
-         {{"おとこのこ", E("1f466")},  {"おんなのこ", E("1f467")}, {"おとうさん", E("1f468")}, {"おかあさん", E("1f469")},
-          {"おじいさん", E("1f474")},  {"おばあさん", E("1f475")}, {"あかちゃん", E("1f476")}, {"おまわりさん", E("1f46e")},
+         {{"おとこのこ", person("boy")},  {"おんなのこ", person("girl")}, {"おとうさん", person("father")},
+          {"おかあさん", person("mother")}, {"おじいさん", person("grandpa")}, {"おばあさん", person("grandma")},
+          {"あかちゃん", person("baby")},  {"おまわりさん", E("1f46e")},
           {"こうじのひと", E("1f477")}, {"しょうぼうし", E("1f9d1-200d-1f692")},
           {"せんせい", E("1f9d1-200d-1f3eb")}, {"おいしゃさん", E("1f9d1-200d-2695-fe0f")},
-          {"はしるひと", E("1f3c3")},  {"あるくひと", E("1f6b6")},  {"て", E("270b")},          {"いいね", E("1f44d")},
+          {"はしるひと", emojiFit("1f3c3")}, {"あるくひと", emojiFit("1f6b6")},  {"て", E("270b")},          {"いいね", E("1f44d")},
           {"ピース", E("270c")},       {"バイバイ", E("1f44b")},    {"はくしゅ", E("1f44f")},   {"あくしゅ", E("1f91d")}}},
         {"国のはた",
          {{"日本", F("1f1ef-1f1f5")},      {"アメリカ", F("1f1fa-1f1f8")},   {"中国", F("1f1e8-1f1f3")},
@@ -213,7 +217,7 @@ std::vector<Category> sheet1() {
           {"たて", arrow("updown")},        {"みぎにまがる", arrow("turnright")}, {"ひだりにまがる", arrow("turnleft")},
           {"Ｕターン", arrow("uturn")},     {"みぎまわり", arrow("clockwise")}, {"ひだりまわり", arrow("anticlockwise")},
           {"じゅうじ", arrow("fourway")},   {"すすめ", arrow("chevrons")},    {"とおったみち", arrow("dashed")},
-          {"カーブ", arrow("curve")},       {"まる", glyphStamp(QStringLiteral("〇"), QColor(220, 30, 40), 0.95)}}},
+          {"カーブ", arrow("curve")},       {"わかれみち", arrow("fork")}}},
         {"ひょうしき",
          {{"止まれ", roadSign("stop")},          {"車両進入禁止", roadSign("noentry")},
           {"一方通行", roadSign("oneway")},      {"横断歩道", roadSign("crossing")},
@@ -238,10 +242,10 @@ std::vector<Category> sheet1() {
           {"かさ", E("2602")},         {"プレゼント", E("1f381")}, {"ふうせん", E("1f388")},  {"かぎ", E("1f511")},
           {"かいちゅうでんとう", E("1f526")}, {"むしめがね", E("1f50d")}, {"かご", E("1f9fa")}, {"ほうき", E("1f9f9")}}},
         {"ふうけい",
-         {{"ふじさん", E("1f5fb")},    {"やま", E("26f0")},        {"ゆきやま", E("1f3d4")},  {"かざん", E("1f30b")},
+         {{"ふじさん", scene("fuji")},  {"やま", scene("mountain")}, {"ゆきやま", scene("snowmountain")},  {"かざん", E("1f30b")},
           {"キャンプ", E("1f3d5")},    {"うみべ", E("1f3d6")},     {"しま", E("1f3dd")},      {"さばく", E("1f3dc")},
-          {"こうえん", E("1f3de")},    {"あさひ", E("1f305")},     {"やまのひので", E("1f304")}, {"ゆうひ", E("1f307")},
-          {"ゆうがたのまち", E("1f306")}, {"よるのまち", E("1f303")}, {"よるのはし", E("1f309")}, {"あまのがわ", E("1f30c")},
+          {"こうえん", scene("park")},    {"あさひ", E("1f305")},     {"やまのひので", E("1f304")}, {"ゆうひ", scene("sunset")},
+          {"ゆうがたのまち", E("1f306")}, {"よるのまち", scene("nighttown")}, {"よるのはし", E("1f309")}, {"あまのがわ", E("1f30c")},
           {"おつきみ", E("1f391")},    {"かわ", scene("river")},       {"なみ", E("1f30a")},      {"やまのむら", scene("village")}}},
         {"もよう",
          {{"よこじま", pattern("stripes-h")}, {"たてじま", pattern("stripes-v")}, {"ななめじま", pattern("stripes-d")},
@@ -262,7 +266,7 @@ std::vector<Stamp> bigStamps() {
         {"パンや", shop(rgb(0xd98c3a), rgb(0xf6e3c0), "1f35e", "パン")},
         {"さかなや", shop(rgb(0x2a7fd0), rgb(0xe0eef8), "1f41f", "さかな")},
         {"やおや", shop(rgb(0x3aa040), rgb(0xeef6d8), "1f955", "やおや")},
-        {"にくや", shop(rgb(0xc02030), rgb(0xf8e0e0), "1f356", "にく")},
+        {"にくや", shop(rgb(0xc02030), rgb(0xf8e0e0), "1f969", "にく")},
         {"はなや", shop(rgb(0xf080b0), rgb(0xfff0f6), "1f490", "はな")},
         {"ほんや", shop(rgb(0x6a4a2a), rgb(0xf0e8d8), "1f4da", "本")},
         {"おもちゃや", shop(rgb(0xf0a000), rgb(0xfff4d0), "1f9f8", "おもちゃ")},
@@ -276,10 +280,10 @@ std::vector<Stamp> bigStamps() {
         {"じてんしゃや", shop(rgb(0x1060c0), rgb(0xf0f0f0), "1f6b2", "じてんしゃ")},
         {"きっさてん", shop(rgb(0x7a4a20), rgb(0xf4e8d8), "2615", "きっさ")},
         {"とこや", shop(rgb(0xd02030), rgb(0xf0f4ff), "1f488", "とこや")},
-        {"ぶんぼうぐや", shop(rgb(0x3070e0), rgb(0xfffbe0), "270f", "ぶんぐ")},
+        {"ぶんぼうぐや", shop(rgb(0x3070e0), rgb(0xfffbe0), "1f4cf,270f", "ぶんぐ")},
         {"こめや", shop(rgb(0x907040), rgb(0xfaf4e0), "1f359", "おこめ")},
         {"スーパー", shop(rgb(0xf05020), rgb(0xfff8e8), "1f6d2", "スーパー")},
-        {"わがしや", shop(rgb(0x60308a), rgb(0xf6f0e0), "1f361", "わがし")},
+        {"わがしや", shop(rgb(0x60308a), rgb(0xf6f0e0), "1f361,1f375", "わがし")},
         {"めがねや", shop(rgb(0x505060), rgb(0xf0f0f4), "1f453", "めがね")},
         {"とけいや", shop(rgb(0xb08020), rgb(0xfaf4e0), "23f0", "とけい")},
         {"スポーツてん", shop(rgb(0x1a9a50), rgb(0xe8f8ee), "26bd", "スポーツ")},
@@ -462,6 +466,52 @@ bool checkUnique(const QList<QImage> &cells, const QStringList &names) {
     return ok;
 }
 
+// How far apart two stamps look: the RMS colour difference (0-255) of the
+// two cells shrunk to 16 x 16 by averaging, the size at which a child takes
+// in a stamp at a glance on the palette.
+std::vector<float> glance(const QImage &cell) {
+    const int f = cell.width() / 16;
+    std::vector<float> v;
+    v.reserve(16 * 16 * 3);
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x) {
+            float r = 0, g = 0, b = 0;
+            for (int j = 0; j < f; ++j)
+                for (int i = 0; i < f; ++i) {
+                    const QRgb c = cell.pixel(x * f + i, y * f + j);
+                    r += qRed(c), g += qGreen(c), b += qBlue(c);
+                }
+            v.insert(v.end(), {r / (f * f), g / (f * f), b / (f * f)});
+        }
+    return v;
+}
+
+double glanceDistance(const std::vector<float> &a, const std::vector<float> &b) {
+    double s = 0;
+    for (size_t k = 0; k < a.size(); ++k)
+        s += double(a[k] - b[k]) * (a[k] - b[k]);
+    return std::sqrt(s / a.size());
+}
+
+// Lists the closest pairs of a sheet, for the artist to look at side by side.
+void reportClosest(const QString &title, const QList<QImage> &cells, const QStringList &names, int count) {
+    struct Pair {
+        double d;
+        int i, j;
+    };
+    std::vector<std::vector<float>> g;
+    for (const QImage &c : cells)
+        g.push_back(glance(c));
+    std::vector<Pair> pairs;
+    for (int i = 0; i < cells.size(); ++i)
+        for (int j = i + 1; j < cells.size(); ++j)
+            pairs.push_back({glanceDistance(g[i], g[j]), i, j});
+    std::sort(pairs.begin(), pairs.end(), [](const Pair &a, const Pair &b) { return a.d < b.d; });
+    std::printf("closest pairs of %s:\n", qPrintable(title));
+    for (int k = 0; k < count && k < int(pairs.size()); ++k)
+        std::printf("  %5.1f  %s / %s\n", pairs[k].d, qPrintable(names[pairs[k].i]), qPrintable(names[pairs[k].j]));
+}
+
 } // namespace
 
 int main(int argc, char **argv) {
@@ -482,6 +532,7 @@ int main(int argc, char **argv) {
     bool ok = true;
     QList<QImage> allSmall;
     QStringList allNames;
+    const int reportCount = qEnvironmentVariableIntValue("STAMPGEN_CLOSEST");
     const std::vector<Category> sheets[2] = {sheet0(), sheet1()};
     for (int s = 0; s < 2; ++s) {
         const auto &cats = sheets[s];
@@ -490,6 +541,8 @@ int main(int argc, char **argv) {
             return 1;
         }
         QImage stamps = newSheet(738, 332), masks = newSheet(728, 332);
+        QList<QImage> sheetCells;
+        QStringList sheetNames;
         for (int i = 0; i < 11; ++i) {
             if (cats[i].stamps.size() != 20) {
                 std::fprintf(stderr, "stampgen: %s has %zu stamps\n", cats[i].caption, cats[i].stamps.size());
@@ -503,8 +556,11 @@ int main(int argc, char **argv) {
                 blit(masks, maskOf(cell), 33 * n, 33 * m);
                 allSmall << cell;
                 allNames << QString::fromUtf8(cats[i].stamps[j].name);
+                sheetCells << cell;
+                sheetNames << QString::fromUtf8(cats[i].caption) + ":" + allNames.back();
             }
         }
+        reportClosest(QString("sheet %1").arg(s), sheetCells, sheetNames, reportCount);
         ok &= save(stamps, artDir + QString("/stamps/stamp%1.png").arg(s));
         ok &= save(masks, artDir + QString("/stamps/stampmask%1.png").arg(s));
         ok &= save(contactSmall(stamps, cats, s == 0 ? QStringLiteral("スタンプ シート０") : QStringLiteral("スタンプ シート１")),
@@ -531,6 +587,7 @@ int main(int argc, char **argv) {
         bigNames << QString::fromUtf8(big[j].name);
     }
     ok &= checkUnique(bigCells, bigNames);
+    reportClosest("the big stamps", bigCells, bigNames, reportCount);
     ok &= save(bigAtlas, artDir + "/stamps/bigstamp.png");
     ok &= save(bigMask, artDir + "/stamps/bigstampmask.png");
     ok &= save(contactBig(bigAtlas), artDir + "/contact/bigstamps.png");

@@ -1,11 +1,55 @@
 // Checks the committed stamp atlases as the program loads them: grid,
-// white gaps and margins, and masks that match their stamps.
+// white gaps and margins, masks that match their stamps, and no two stamps
+// of a sheet so alike that a child cannot tell them apart.
 #include <QImage>
 #include <QtTest>
 
+#include <cmath>
 #include <vector>
 
 namespace {
+
+// How alike two stamps look at a glance: the RMS colour difference (0-255)
+// of the two cells shrunk to 16 x 16 by averaging. Measured on the earlier
+// artwork, the pairs children mixed up scored 16.0 (daffodil / marguerite),
+// 21.1 (boy / father), 22.7 (lily / marguerite), 28.3 (tiger / leopard) and,
+// widest apart, 30.7 (girl / mother). Stamps below 32 are too close: just
+// over the widest confusing pair, so none of them would pass again.
+constexpr double kTooAlike = 32.0;
+
+// Pairs allowed under kTooAlike, by atlas and cell (column, row).
+struct Alike {
+    const char *atlas;
+    QPoint a, b;
+    const char *why;
+};
+
+const Alike kAlike[] = {
+    // Real signs and flags that are this alike; their lettering, bars and
+    // emblems tell them apart, and the child learns them as they are.
+    {"sheet1", {12, 6}, {12, 7}, "speed limits 30 and 50: the same sign, another number"},
+    {"sheet1", {12, 6}, {13, 6}, "speed limits 30 and 40"},
+    {"sheet1", {13, 6}, {12, 7}, "speed limits 40 and 50"},
+    {"sheet1", {12, 0}, {12, 5}, "stop and slow: the same red triangle, another word"},
+    {"sheet1", {13, 2}, {12, 3}, "no parking and no stopping: one bar or two, as on the road"},
+    {"sheet1", {8, 1}, {9, 9}, "flags of China and Vietnam: red with yellow stars"},
+    {"sheet1", {9, 3}, {8, 7}, "flags of Italy and Mexico: the same three bands, Mexico's eagle"},
+    // Light figures on white: the measure sees two pale blobs, while the
+    // outlines (a cloud, a goat, an egg, a toilet) are nothing alike.
+    {"sheet0", {21, 0}, {21, 1}, "cloud / rain cloud with drops"},
+    {"sheet0", {8, 4}, {21, 0}, "goat / cloud"},
+    {"sheet0", {11, 9}, {21, 0}, "egg / cloud"},
+    {"sheet0", {21, 0}, {21, 4}, "cloud / snowflake"},
+    {"sheet0", {9, 2}, {11, 9}, "pig / egg"},
+    {"sheet0", {9, 3}, {21, 0}, "sheep / cloud"},
+    {"sheet0", {9, 1}, {21, 0}, "mouse / cloud"},
+    {"sheet0", {11, 9}, {13, 1}, "egg / toilet"},
+    {"sheet0", {8, 4}, {11, 9}, "goat / egg"},
+    {"sheet0", {8, 4}, {21, 1}, "goat / rain cloud"},
+    {"sheet0", {13, 1}, {21, 0}, "toilet / cloud"},
+    {"sheet0", {21, 1}, {21, 4}, "rain cloud / snowflake"},
+    {"sheet0", {11, 9}, {21, 1}, "egg / rain cloud"},
+};
 
 struct Atlas {
     QString stamp, mask;
@@ -48,6 +92,29 @@ std::vector<char> outsideOf(const QImage &img, int x0, int y0, int n) {
         seed(x - 1, y), seed(x + 1, y), seed(x, y - 1), seed(x, y + 1);
     }
     return out;
+}
+
+std::vector<float> glance(const QImage &img, int x0, int y0, int cell) {
+    const int f = cell / 16;
+    std::vector<float> v;
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x) {
+            float r = 0, g = 0, b = 0;
+            for (int j = 0; j < f; ++j)
+                for (int i = 0; i < f; ++i) {
+                    const QRgb c = img.pixel(x0 + x * f + i, y0 + y * f + j);
+                    r += qRed(c), g += qGreen(c), b += qBlue(c);
+                }
+            v.insert(v.end(), {r / (f * f), g / (f * f), b / (f * f)});
+        }
+    return v;
+}
+
+double glanceDistance(const std::vector<float> &a, const std::vector<float> &b) {
+    double s = 0;
+    for (size_t k = 0; k < a.size(); ++k)
+        s += double(a[k] - b[k]) * (a[k] - b[k]);
+    return std::sqrt(s / a.size());
 }
 
 } // namespace
@@ -152,6 +219,42 @@ private slots:
                             QFAIL(qPrintable(at + ": enclosed white not covered by the mask"));
                     }
             }
+    }
+
+    // No two stamps of an atlas within kTooAlike of each other, unless the
+    // pair is listed in kAlike; and every listed pair really is that close,
+    // so the list cannot go stale when pictures move.
+    void noLookAlikes_data() { rows(); }
+    void noLookAlikes() {
+        load();
+        if (QTest::currentTestFailed())
+            return;
+        QFETCH(QString, atlas);
+        const auto cellAt = [&](QPoint c) { return c.y() * a.cols + c.x(); };
+        std::vector<std::vector<float>> g;
+        for (int m = 0; m < a.rows; ++m)
+            for (int n = 0; n < a.cols; ++n)
+                g.push_back(glance(stamp, n * a.pitch, m * a.pitch, a.cell));
+        QSet<QPair<int, int>> allowed;
+        QStringList problems;
+        for (const Alike &x : kAlike) {
+            if (atlas != x.atlas)
+                continue;
+            const int i = cellAt(x.a), j = cellAt(x.b);
+            allowed.insert({qMin(i, j), qMax(i, j)});
+            const double d = glanceDistance(g[i], g[j]);
+            if (d >= kTooAlike)
+                problems << QString("(%1, %2) / (%3, %4) listed as alike but %5 apart: %6")
+                                .arg(x.a.x()).arg(x.a.y()).arg(x.b.x()).arg(x.b.y()).arg(d, 0, 'f', 1).arg(x.why);
+        }
+        for (int i = 0; i < int(g.size()); ++i)
+            for (int j = i + 1; j < int(g.size()); ++j) {
+                const double d = glanceDistance(g[i], g[j]);
+                if (d < kTooAlike && !allowed.contains({i, j}))
+                    problems << QString("cells (%1, %2) and (%3, %4) look alike: %5")
+                                    .arg(i % a.cols).arg(i / a.cols).arg(j % a.cols).arg(j / a.cols).arg(d, 0, 'f', 1);
+            }
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join("\n")));
     }
 
     // Any two stamps that are pixel for pixel the same are a copying slip.
