@@ -1,0 +1,86 @@
+// The soft keyboard: one key click in the kanji layout up to the updated preedit
+// in the text box, and one conversion of a ten-kana reading through Anthy.
+#include "BenchSupport.h"
+
+#include "app/ScriptedServices.h"
+#include "text/AnthyConverter.h"
+#include "text/KanjiInput.h"
+#include "text/frmkeyboard.h"
+#include "text/frmkeyboardLabel.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QTemporaryDir>
+
+namespace {
+
+struct Host : TextHost {
+    QString moji;
+    int tate = 0;
+    QRgb pen = 0;
+    Services::FontChoice font{QStringLiteral("IPAGothic"), 9, false, false};
+    ScriptedServices svc;
+    QString mojiretu() const override { return moji; }
+    void setMojiretu(const QString& t) override { moji = t; }
+    int tategaki() const override { return tate; }
+    void setTategaki(int f) override { tate = f; }
+    QRgb penColor() const override { return pen; }
+    void setPenColor(QRgb c) override { pen = c; }
+    Services::FontChoice canvasFont() const override { return font; }
+    void setFontFace(const QString&) override {}
+    void setFontSize(double) override {}
+    void setFontBold(bool) override {}
+    void setFontItalic(bool) override {}
+    Services& services() override { return svc; }
+    void chooseTextTool() override {}
+};
+
+void sendMouse(QWidget* w, QEvent::Type type) {
+    const QPointF at(5, 5);
+    QMouseEvent e(type, at, w->mapToGlobal(at), Qt::LeftButton,
+                  type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, {});
+    QCoreApplication::sendEvent(w, &e);
+}
+
+QTemporaryDir& anthyHome() {
+    static QTemporaryDir dir;
+    return dir;
+}
+
+// A press and release on key か in the kanji layout; every 20 clicks the reading
+// is committed, so the preedit stays a short word.
+void BM_KeyClickToPreedit(benchmark::State& state) {
+    Host h;
+    frmkeyboard kb(h, nullptr, anthyHome().path());
+    kb.show();
+    kb.lblkanji_Click();
+    int n = 0;
+    timeAgainstMemcpy(state, [&] {
+        if (++n % 20 == 0) kb.lblenter_Click();
+        sendMouse(kb.lbl1[6], QEvent::MouseButtonPress);
+        sendMouse(kb.lbl1[6], QEvent::MouseButtonRelease);
+    });
+}
+BENCHMARK(BM_KeyClickToPreedit)->UseManualTime();
+
+// Ten kana (がっこうへいきます) converted; the conversion is then dropped so the
+// next run converts afresh.
+void BM_ConvertTenKana(benchmark::State& state) {
+    AnthyConverter conv(anthyHome().path());
+    if (!conv.ok()) {
+        state.SkipWithError("Anthy did not start");
+        return;
+    }
+    KanjiInput in(&conv);
+    timeAgainstMemcpy(state, [&] {
+        in.feed(QStringLiteral("galtukouheikimasu"));
+        in.convert();
+        benchmark::DoNotOptimize(in.preedit());
+        in.clear();
+    });
+}
+BENCHMARK(BM_ConvertTenKana)->UseManualTime();
+
+} // namespace
+
+POTEMACHI_BENCH_MAIN(QApplication)

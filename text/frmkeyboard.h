@@ -1,0 +1,119 @@
+// The soft keyboard window "ソフトキーボード": a one-line text box, 85 keys in a
+// syllabary chart, four layout tabs, the editing labels, the colour, size and
+// decide buttons and the menus "えらぶ" and "オプション". A child writes with the
+// mouse alone; the kanji layout converts through the built-in input method
+// (KanjiInput), so no desktop input method is needed, while one that is set up
+// still works in the text box. Opened modally for the text tool; what it hands to
+// the map goes through a TextHost.
+#pragma once
+
+#include "text/AnthyConverter.h"
+#include "text/KanjiInput.h"
+#include "text/KeyboardLayout.h"
+#include "text/TextHandOver.h"
+
+#include <QDialog>
+#include <array>
+#include <memory>
+
+class QAction;
+class QLineEdit;
+class QListWidget;
+class QMenu;
+class QMenuBar;
+class QPushButton;
+class frmkeyboardLabel;
+
+class frmkeyboard : public QDialog {
+    Q_OBJECT
+public:
+    // Builds and loads the window; Anthy keeps its learning data under anthyHome.
+    explicit frmkeyboard(TextHost& host, QWidget* parent = nullptr,
+                         const QString& anthyHome = AnthyConverter::defaultHome());
+    ~frmkeyboard() override;
+
+    // The text tool: tool state 12, the keyboard shown modally (no other window
+    // of the program takes input meanwhile), and tool state 12 again afterwards
+    // however the keyboard was closed.
+    static void showModal(TextHost& host, QWidget* parent,
+                          const QString& anthyHome = AnthyConverter::defaultHome());
+
+    // Controls, named as the window's layout names them.
+    QMenuBar* menubar = nullptr;
+    QMenu* mnufile = nullptr;
+    QAction* mnukettei = nullptr;
+    QAction* mnuend = nullptr;
+    QMenu* mnuoption = nullptr;
+    QAction* mnuyoko = nullptr;
+    QAction* mnutate = nullptr;
+    QWidget* client = nullptr; // the client area under the menu bar
+    QLineEdit* Text1 = nullptr;
+    QWidget* Picture1 = nullptr;
+    frmkeyboardLabel* lblkanji = nullptr;
+    frmkeyboardLabel* lblhiragana = nullptr;
+    frmkeyboardLabel* lblkatakana = nullptr;
+    frmkeyboardLabel* lblsuji = nullptr;
+    frmkeyboardLabel* lblhenkan = nullptr;                              // か え る: convert
+    frmkeyboardLabel* lblkaigyo = nullptr;                              // かいぎょう: new line
+    frmkeyboardLabel* lblenter = nullptr;                               // き め る: commit
+    frmkeyboardLabel* Label3 = nullptr;                                 // けす( BS )
+    frmkeyboardLabel* Label2 = nullptr;                                 // けす(DEL)
+    std::array<frmkeyboardLabel*, KeyboardLayout::keyCount + 1> lbl1{}; // 0 is the template
+    QPushButton* cmdookisa = nullptr;
+    QPushButton* cmdiro = nullptr;
+    QPushButton* cmdkettei = nullptr;
+    QListWidget* candidateList = nullptr; // the kanji candidates beside the text box
+
+    // kanjiflag: -1 while the kanji layout is current, 0 otherwise.
+    int kanjiflag = 0;
+    KeyboardLayout::Table table() const { return table_; }
+    const KanjiInput& kanjiInput() const { return kanji_; }
+    const TextHandOver& handOver() const { return handover_; }
+
+    // Handlers.
+    void lbl1_Click(int k);
+    void lblkanji_Click();
+    void lblhiragana_Click();
+    void lblkatakana_Click();
+    void lblsuji_Click();
+    void lblhenkan_Click();
+    void lblenter_Click();
+    void lblkaigyo_Click();
+    void Label3_Click();
+    void Label2_Click();
+    void candidate_Click(int index);
+    void cmdiro_Click();
+    void cmdookisa_Click();
+    void cmdkettei_Click(); // also 決定 of the menu
+    void mnuend_Click();    // also the close box and Esc
+    void mnuyoko_Click();
+    void mnutate_Click();
+
+    void reject() override;
+
+protected:
+    bool event(QEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
+private:
+    void set_form();
+    void set_cont(QWidget* cont, int co_left, int co_top, int co_width, int co_height);
+    void set_font();
+    void switchLayout(KeyboardLayout::Table table, bool kanji, frmkeyboardLabel* tab);
+    void setCaptions(KeyboardLayout::Table table);
+    void wirePressedLook(frmkeyboardLabel* label, bool key);
+    // Hands the focus back to the text box before anything is sent to it.
+    void focusText();
+    // Shows the composition as the text box's preedit and updates the list.
+    void showPreedit();
+    // Puts the pending composition into the text.
+    void commitComposition();
+    void caretToEnd();
+
+    TextHost& host_;
+    TextHandOver handover_;
+    std::unique_ptr<AnthyConverter> converter_;
+    KanjiInput kanji_;
+    KeyboardLayout::Table table_ = KeyboardLayout::Table::Startup;
+    bool finished_ = false;
+};
