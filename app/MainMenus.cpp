@@ -21,6 +21,7 @@ void MainMenus::build(QMenuBar* bar) {
     mnupaste = item(mnuhensyu, QStringLiteral("はりつけ(&P)"));
 
     mnudogu = bar->addMenu(QStringLiteral("どうぐ(&D)"));
+    mnumoji = item(mnudogu, QStringLiteral("もじをかく(&M)..."), QKeySequence(Qt::CTRL | Qt::Key_M));
 
     mnuoption = bar->addMenu(QStringLiteral("オプション(&O)"));
     mnumageru = item(mnuoption, QStringLiteral("直線を曲線にする(&T)"), QKeySequence(Qt::CTRL | Qt::Key_T));

@@ -11,6 +11,7 @@ struct MainMenus {
     QMenu* mnufile = nullptr;
     QMenu* mnuhensyu = nullptr;
     QMenu* mnudogu = nullptr;
+    QAction* mnumoji = nullptr; // どうぐ: the soft keyboard ("moji", letters)
     QMenu* mnuoption = nullptr;
     QMenu* mnustampop = nullptr;
     QMenu* mnubairitu = nullptr;

@@ -68,6 +68,7 @@ private:
     void picstamp_MouseDown(int button, float x, float y);
     void mnustampchange_Click();
     void markScale(int i);
+    void openKeyboard();
 
     MapEditor editor_;
     MainControls ui_;

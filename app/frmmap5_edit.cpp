@@ -2,6 +2,8 @@
 // each wired to its command of the map editor.
 #include "app/frmmap5.h"
 
+#include "text/frmkeyboard.h"
+
 void frmmap5::connectEditing() {
     MainMenus& m = ui_.menus;
     ImageButton* undo = ui_.imgundo;
@@ -25,10 +27,18 @@ void frmmap5::connectEditing() {
         connect(scaleItems[size_t(i)], &QAction::triggered, this,
                 [this, i] { editor_.rescaleLastStamp(i); });
 
+    // The text tool: a press marks it on the palette; a click or the menu item opens
+    // the soft keyboard, which hands the text over and leaves the text tool chosen.
+    connect(ui_.imgmoji, &ImageButton::pressed, this, [this] { setPaletteBorders(ui_.imgmoji); });
+    connect(ui_.imgmoji, &ImageButton::clicked, this, &frmmap5::openKeyboard);
+    connect(m.mnumoji, &QAction::triggered, this, &frmmap5::openKeyboard);
+
     const std::array<QAction*, 4> turnItems{m.mnukaitenmodosu, m.mnu90, m.mnu180, m.mnu270};
     for (int k = 0; k < 4; ++k)
         connect(turnItems[size_t(k)], &QAction::triggered, this, [this, k] { editor_.setRotation(k); });
 }
+
+void frmmap5::openKeyboard() { frmkeyboard::showModal(editor_.textHost(), this); }
 
 void frmmap5::markScale(int i) {
     for (LabelButton* l : ui_.lblookisa) l->setBackColor(0xFFFFFF);

@@ -90,7 +90,7 @@ void frmmap5::createControls() {
 
     ui_.imgmoji = new ImageButton(ui_.pictool);
     ui_.imgmoji->setPicture(art(QStringLiteral("text")));
-    ui_.imgmoji->setToolTip(QStringLiteral("もじをかく"));
+    ui_.imgmoji->setToolTip(QStringLiteral("文字をかく"));
     ui_.imgcopy = new ImageButton(ui_.pictool);
     ui_.imgcopy->setPicture(art(QStringLiteral("select")));
     ui_.imgcopy->setToolTip(QStringLiteral("えらぶ"));

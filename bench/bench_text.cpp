@@ -2,7 +2,7 @@
 // in the text box, and one conversion of a ten-kana reading through Anthy.
 #include "BenchSupport.h"
 
-#include "app/ScriptedServices.h"
+#include "support/ScriptedServices.h"
 #include "text/AnthyConverter.h"
 #include "text/KanjiInput.h"
 #include "text/frmkeyboard.h"

@@ -8,6 +8,7 @@
 #include "canvas/CanvasHost.h"
 #include "canvas/MapState.h"
 #include "editor/EditorListener.h"
+#include "editor/MapTextHost.h"
 #include "lines/LineSettings.h"
 #include "platform/Services.h"
 
@@ -32,6 +33,8 @@ public:
     const LineSettings& lines() const { return lines_; }
     Canvas& canvas() { return canvas_; }
     const Canvas& canvas() const { return canvas_; }
+    // What the soft keyboard reads and writes.
+    TextHost& textHost() { return textHost_; }
 
     // The save state: -1 once the map was saved and not changed since ("hozonflag",
     // saved flag); mappath is the file the map was opened from.
@@ -113,5 +116,6 @@ private:
     Canvas canvas_;
     int hozonflag_ = 0;
     QString mappath_;
+    MapTextHost textHost_{*this};
     std::vector<EditorListener*> listeners_;
 };

@@ -4,7 +4,7 @@
 // and "やめる" puts back. The keyboard window calls it; the map side is a TextHost.
 #pragma once
 
-#include "app/Services.h"
+#include "platform/Services.h"
 #include "text/TextHost.h"
 
 #include <QRgb>

@@ -4,7 +4,7 @@
 // tool's place on the palette. The main window's command layer implements it.
 #pragma once
 
-#include "app/Services.h"
+#include "platform/Services.h"
 
 #include <QRgb>
 #include <QString>

@@ -1,6 +1,6 @@
 #include "text/frmkeyboard.h"
 
-#include "app/vbmath.h"
+#include "platform/vbmath.h"
 #include "text/TextEditor.h"
 #include "text/frmkeyboardLabel.h"
 

@@ -1,6 +1,6 @@
 // The text tool's hand-over: the vertical form, the load step, 決定 and やめる, the
 // orientation items and the colour and font dialogs, against a recording host.
-#include "app/ScriptedServices.h"
+#include "support/ScriptedServices.h"
 #include "text/TextHandOver.h"
 #include "text/VerticalText.h"
 

@@ -2,7 +2,7 @@
 // its controls and keys, the pressed looks, typing and deleting through the keys,
 // kanji through the built-in input method, and how 決定, やめる and the close box
 // end it.
-#include "app/ScriptedServices.h"
+#include "support/ScriptedServices.h"
 #include "text/VerticalText.h"
 #include "text/frmkeyboard.h"
 #include "text/frmkeyboardLabel.h"
