@@ -6,6 +6,7 @@
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QInputDialog>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPainter>
@@ -99,6 +100,50 @@ bool QtServices::clipboardHasImage() {
 }
 
 QImage QtServices::clipboardImage() { return QApplication::clipboard()->image(); }
+
+QSizeF QtServices::clipboardImageSizeHiMetric() {
+    return clipboardHasImage() ? hiMetricSize(clipboardImage().size(), screenDpi()) : QSizeF();
+}
+
+void QtServices::sendKeys(const QString& keys) {
+    QWidget* target = QApplication::focusWidget();
+    if (!target) return;
+    for (const QChar ch : keys) {
+        const int key = ch == u'\b' ? Qt::Key_Backspace : ch == u'\r' ? Qt::Key_Return : 0;
+        const QString text = key ? QString() : QString(ch);
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+        QApplication::sendEvent(target, &press);
+        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+        QApplication::sendEvent(target, &release);
+    }
+}
+
+void QtServices::showWindow(QWidget* window, WindowMode mode) {
+    if (!window) return;
+    switch (mode) {
+    case WindowMode::Modal:
+        window->setWindowModality(Qt::ApplicationModal);
+        window->show();
+        // Returns once the window is closed, hidden or gone.
+        for (QPointer<QWidget> shown(window); shown && shown->isVisible();)
+            QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        break;
+    case WindowMode::Modeless:
+        window->show();
+        break;
+    case WindowMode::TopmostNoActivate:
+        window->setWindowFlag(Qt::WindowStaysOnTopHint, true);
+        window->setWindowFlag(Qt::WindowDoesNotAcceptFocus, true);
+        window->setAttribute(Qt::WA_ShowWithoutActivating, true);
+        window->show();
+        break;
+    }
+}
+
+double QtServices::screenDpi() {
+    const QScreen* s = QGuiApplication::primaryScreen();
+    return s ? s->logicalDotsPerInch() : 96.0;
+}
 
 QSize QtServices::screenSize() {
     const QScreen* s = QGuiApplication::primaryScreen();

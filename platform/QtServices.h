@@ -28,7 +28,11 @@ public:
     void clipboardSetImage(const QImage& image) override;
     bool clipboardHasImage() override;
     QImage clipboardImage() override;
+    QSizeF clipboardImageSizeHiMetric() override;
+    void sendKeys(const QString& keys) override;
+    void showWindow(QWidget* window, WindowMode mode) override;
     QSize screenSize() override;
+    double screenDpi() override;
     QString programFolder() override { return folder_; }
 
 private:

@@ -13,6 +13,12 @@ QString Services::qtFilter(const QString& filter) {
     return out.join(QStringLiteral(";;"));
 }
 
+QSizeF Services::hiMetricSize(QSize pixels, double dpi) {
+    if (pixels.isEmpty() || dpi <= 0) return {};
+    const double perPixel = 2540.0 / dpi; // 25.4 mm to the inch, in 0.01 mm
+    return QSizeF(pixels.width() * perPixel, pixels.height() * perPixel);
+}
+
 QString Services::displayText(const QString& text) {
     QString s = text;
     s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));

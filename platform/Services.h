@@ -1,6 +1,7 @@
 // The window services the program's logic may ask for: message and input boxes,
-// file, colour, font and print dialogs, the clipboard, the screen size and the
-// program folder. Logic never opens a Qt dialog itself; it asks these, so a test
+// file, colour, font and print dialogs, the clipboard, simulated keystrokes,
+// showing a window modally, modelessly or topmost, the screen and the program
+// folder. Logic never opens a Qt dialog itself; it asks these, so a test
 // can script every answer (ScriptedServices) and the editor uses Qt's (QtServices).
 #pragma once
 
@@ -8,13 +9,19 @@
 #include <QFont>
 #include <QImage>
 #include <QSize>
+#include <QSizeF>
 #include <QString>
 #include <optional>
+
+class QWidget;
 
 class Services {
 public:
     enum class Buttons { Ok, YesNo };
     enum class Answer { Ok, Yes, No };
+    // How a window is shown: modal (returns once it is closed), modeless, or
+    // always on top without taking the focus from the window the child works in.
+    enum class WindowMode { Modal, Modeless, TopmostNoActivate };
 
     struct FileRequest {
         QString filter;      // "description|pattern|description|pattern"
@@ -51,9 +58,22 @@ public:
     virtual void clipboardSetImage(const QImage& image) = 0;
     virtual bool clipboardHasImage() = 0;
     virtual QImage clipboardImage() = 0;
+    // The clipboard picture's size in 0.01 mm (its pixels at the screen's
+    // resolution); empty when the clipboard holds no picture.
+    virtual QSizeF clipboardImageSizeHiMetric() = 0;
+
+    // Typed into the text box that has the focus, as keystrokes with the input
+    // method on.
+    virtual void sendKeys(const QString& keys) = 0;
+    virtual void showWindow(QWidget* window, WindowMode mode) = 0;
 
     virtual QSize screenSize() = 0;
+    // Pixels per inch of the screen.
+    virtual double screenDpi() = 0;
     virtual QString programFolder() = 0;
+
+    // A picture's size in 0.01 mm when its pixels are shown at dpi.
+    static QSizeF hiMetricSize(QSize pixels, double dpi);
 
     // "description|pattern|…" as a Qt name filter "description (pattern);;…".
     static QString qtFilter(const QString& filter);

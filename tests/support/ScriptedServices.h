@@ -35,7 +35,15 @@ public:
     int fontDialogs = 0;
     QList<QImage> printed;
 
+    QStringList sentKeys;
+    struct ShownWindow {
+        QWidget* window;
+        WindowMode mode;
+    };
+    QList<ShownWindow> shownWindows;
+
     QSize screen{1024, 768};
+    double dpi = 96;
     QString folder;
     QImage clipboard;
 
@@ -51,6 +59,10 @@ public:
     void clipboardSetImage(const QImage& image) override { clipboard = image; }
     bool clipboardHasImage() override { return !clipboard.isNull(); }
     QImage clipboardImage() override { return clipboard; }
+    QSizeF clipboardImageSizeHiMetric() override { return hiMetricSize(clipboard.size(), dpi); }
+    void sendKeys(const QString& keys) override { sentKeys.append(keys); }
+    void showWindow(QWidget* window, WindowMode mode) override { shownWindows.append({window, mode}); }
     QSize screenSize() override { return screen; }
+    double screenDpi() override { return dpi; }
     QString programFolder() override { return folder; }
 };
