@@ -26,6 +26,35 @@ struct WindowFixture {
     void chooseTool(int index, Qt::MouseButton b = Qt::LeftButton);
 };
 
+// The command layer without a window, started as the program starts it, in a
+// temporary program folder holding a valid user list; it records what the
+// windows would hear.
+struct EditorFixture : EditorListener {
+    QTemporaryDir dir;
+    ScriptedServices services;
+    std::unique_ptr<MapEditor> editor;
+    QList<CanvasPopup> popups;
+    QList<ToolState> toolStates;
+    QList<int> scales;
+    QList<int> rotations;
+
+    EditorFixture();
+    ~EditorFixture() override;
+    Canvas& canvas() { return editor->canvas(); }
+    // Pointer steps on the canvas, in canvas pixels, with the Shift state (1 Shift, 2 Ctrl).
+    void press(QPointF p, int button = PointerEvent::Left, int shift = 0);
+    void drag(QPointF p, int buttons = PointerEvent::Left, int shift = 0);
+    void release(QPointF p, int button = PointerEvent::Left, int shift = 0);
+    void stroke(QPointF from, QPointF to, int shift = 0);
+    // A palette tool chosen as a click on its image does.
+    bool chooseTool(int index, bool rightButton = false);
+
+    void toolStateChanged(ToolState s) override { toolStates << s; }
+    void popupRequested(CanvasPopup p) override { popups << p; }
+    void stampScaleChanged(int i) override { scales << i; }
+    void rotationChanged(int k) override { rotations << k; }
+};
+
 // The canvas logic alone, without a window: a tool state, a filled undo ring and
 // pointer steps with button and shift state.
 struct CanvasRig {

@@ -1,18 +1,17 @@
-// "やりなおす", clear-all, the canvas pop-ups and the stamp scale and rotation
-// commands, through the real window.
+// The wiring of "やりなおす", clear-all, the canvas pop-ups and the stamp scale and
+// rotation in the real window: each control reaches its command, and the window
+// shows what the command changed. The commands themselves are tested in the editor.
 #include "support/TestSupport.h"
 
 #include "canvas/StampPlacement.h"
 
 #include <QtTest>
 
-class TestUndo : public QObject {
+class TestUndoWiring : public QObject {
     Q_OBJECT
 private slots:
-    void restoreSequence_data();
-    void restoreSequence();
-    void restoreDuringPastePlacement();
-    void bendingPressStoresNothing();
+    void restoreControlsReachTheCommand_data();
+    void restoreControlsReachTheCommand();
     void undoButtonPressedLook();
     void clearAllTakesNoSnapshot();
     void popupPerState_data();
@@ -20,89 +19,40 @@ private slots:
     void scaleItemOfCurrentScaleDisabled_data();
     void scaleItemOfCurrentScaleDisabled();
     void rescaleReplacesJustPlacedStamp();
-    void rescaleAfterTurnBackPaintsUnrotated();
     void scaleLabelSelectsStampTool();
     void rotationItems();
 };
 
 namespace {
 // Vertical strokes at different places, so each map differs.
-void strokes(WindowFixture& f, int n, QList<QImage>& maps) {
-    for (int i = 0; i < n; ++i) {
-        f.stroke(QPoint(20 + 30 * i, 20), QPoint(20 + 30 * i, 300));
-        maps << f.canvas().picmain().image().copy();
-    }
+void strokes(WindowFixture& f, int n) {
+    for (int i = 0; i < n; ++i) f.stroke(QPoint(20 + 30 * i, 20), QPoint(20 + 30 * i, 300));
 }
 } // namespace
 
-void TestUndo::restoreSequence_data() {
-    QTest::addColumn<int>("strokes");
-    QTest::addColumn<bool>("clearFirst");
-    QTest::addColumn<QList<int>>("shown"); // after each restore: the map after that many strokes
-    QTest::newRow("right after start") << 0 << false << QList<int>{0, 0, 0, 0, 0, 0, 0};
-    QTest::newRow("three strokes, seven restores") << 3 << false << QList<int>{2, 1, 0, 0, 0, 3, 2};
-    QTest::newRow("clear-all, then restores") << 3 << true << QList<int>{2, 1, 0, 0, 0, 3, 2};
+
+
+
+
+void TestUndoWiring::restoreControlsReachTheCommand_data() {
+    QTest::addColumn<int>("control"); // 0 the palette image, 1 the pop-up item, 2 the scale pop-up's item
+    QTest::newRow("imgundo") << 0;
+    QTest::newRow("mnuyarinaosi3") << 1;
+    QTest::newRow("mnuyarinaosi") << 2;
 }
 
-void TestUndo::restoreSequence() {
-    QFETCH(int, strokes);
-    QFETCH(bool, clearFirst);
-    QFETCH(QList<int>, shown);
+void TestUndoWiring::restoreControlsReachTheCommand() {
+    QFETCH(int, control);
     WindowFixture f;
-    QList<QImage> maps{f.canvas().picmain().image().copy()};
-    ::strokes(f, strokes, maps);
-    if (clearFirst) {
-        f.w->editor().clearAll();
-        QCOMPARE(countPixels(f.canvas().picmain().image(), 0xFFFFFF), 640 * 480);
-    }
-    const int index = f.canvas().undo().undoindex;
-    for (int i = 0; i < shown.size(); ++i) {
-        f.w->controls().imgundo->clicked();
-        QVERIFY2(f.canvas().picmain().image() == maps[shown[i]], qPrintable(QStringLiteral("restore %1").arg(i + 1)));
-        QCOMPARE(f.canvas().picback().image(), f.canvas().picmain().image());
-    }
-    QCOMPARE(f.canvas().undo().undoindex, index); // restores never change the ring
-    // The next stroke starts from the restored map.
-    f.stroke(QPoint(600, 20), QPoint(600, 300));
-    QCOMPARE(f.canvas().undo().undostep, 0);
+    strokes(f, 1);
+    const MainMenus& m = f.w->controls().menus;
+    if (control == 0) emit f.w->controls().imgundo->clicked();
+    if (control == 1) m.mnuyarinaosi3->trigger();
+    if (control == 2) m.mnuyarinaosi->trigger();
+    QCOMPARE(countPixels(f.canvas().picmain().image(), 0xFFFFFF), 640 * 480);
 }
 
-void TestUndo::restoreDuringPastePlacement() {
-    WindowFixture f;
-    Canvas& c = f.canvas();
-    QList<QImage> maps;
-    strokes(f, 1, maps);
-    c.picback().adopt(maps[0]);
-    c.picmain().filledBox(QPointF(100, 100), QPointF(200, 200), 0xFF0000); // the pasted picture
-    c.ov().Shape3.visible = true;
-    f.w->editor().canvas().setToolState(ToolState(14));
-    const int index = c.undo().undoindex;
-    f.w->controls().menus.mnuyarinaosi3->trigger();
-    QCOMPARE(c.picmain().image(), maps[0]);
-    QVERIFY(!c.ov().Shape3.visible);
-    QCOMPARE(int(f.w->editor().map().toolstate), 14);
-    QCOMPARE(c.undo().undoindex, index);
-    QCOMPARE(c.undo().undostep, 0);
-}
-
-void TestUndo::bendingPressStoresNothing() {
-    WindowFixture f;
-    Canvas& c = f.canvas();
-    f.chooseTool(1);
-    f.w->controls().menus.mnumageru->trigger();
-    f.stroke(QPoint(100, 100), QPoint(200, 100)); // the base line
-    const int index = c.undo().undoindex;
-    f.press(QPoint(150, 150));
-    QCOMPARE(c.undo().undoindex, index);
-    f.drag(QPoint(150, 50));
-    f.release(QPoint(150, 50));
-    QCOMPARE(c.undo().imgyarinaosi[size_t(index)], c.picmain().image());
-    // One restore goes back to the map before the base line.
-    f.w->editor().yarinaosu();
-    QCOMPARE(countPixels(c.picmain().image(), 0xFFFFFF), 640 * 480);
-}
-
-void TestUndo::undoButtonPressedLook() {
+void TestUndoWiring::undoButtonPressedLook() {
     WindowFixture f;
     sendMouse(f.w->controls().imgundo, QEvent::MouseButtonPress, QPoint(5, 5), Qt::LeftButton, Qt::LeftButton);
     QVERIFY(!f.w->controls().imgundo->border());
@@ -114,11 +64,10 @@ void TestUndo::undoButtonPressedLook() {
     QCOMPARE(f.w->controls().lblclear->backColor(), QRgb(0xFF00FF));
 }
 
-void TestUndo::clearAllTakesNoSnapshot() {
+void TestUndoWiring::clearAllTakesNoSnapshot() {
     WindowFixture f;
-    QList<QImage> maps;
     f.chooseTool(2); // the road panel stays visible after the clear
-    strokes(f, 2, maps);
+    strokes(f, 2);
     f.w->editor().setHozonflag(-1);
     const auto ring = f.canvas().undo().imgyarinaosi;
     const int index = f.canvas().undo().undoindex;
@@ -133,7 +82,7 @@ void TestUndo::clearAllTakesNoSnapshot() {
     QVERIFY(f.w->controls().imgtool[2]->border());
 }
 
-void TestUndo::popupPerState_data() {
+void TestUndoWiring::popupPerState_data() {
     QTest::addColumn<int>("state");
     QTest::addColumn<int>("menu"); // 0 none, 1 yarinaosu, 2 stamp scale, 3 edit
     QTest::addColumn<bool>("colourEnabled");
@@ -145,7 +94,7 @@ void TestUndo::popupPerState_data() {
     QTest::newRow("state 16") << 16 << 2 << true;
 }
 
-void TestUndo::popupPerState() {
+void TestUndoWiring::popupPerState() {
     QFETCH(int, state);
     QFETCH(int, menu);
     QFETCH(bool, colourEnabled);
@@ -165,7 +114,7 @@ void TestUndo::popupPerState() {
     QCOMPARE(f.canvas().undo().undoindex, 0);
 }
 
-void TestUndo::scaleItemOfCurrentScaleDisabled_data() {
+void TestUndoWiring::scaleItemOfCurrentScaleDisabled_data() {
     QTest::addColumn<double>("bairitu");
     QTest::addColumn<int>("disabled");
     QTest::newRow("1/2") << 0.5 << 0;
@@ -174,7 +123,7 @@ void TestUndo::scaleItemOfCurrentScaleDisabled_data() {
     QTest::newRow("3") << 3.0 << 3;
 }
 
-void TestUndo::scaleItemOfCurrentScaleDisabled() {
+void TestUndoWiring::scaleItemOfCurrentScaleDisabled() {
     QFETCH(double, bairitu);
     QFETCH(int, disabled);
     WindowFixture f;
@@ -186,7 +135,7 @@ void TestUndo::scaleItemOfCurrentScaleDisabled() {
     for (int i = 0; i < 4; ++i) QCOMPARE(items[i]->isEnabled(), i != disabled);
 }
 
-void TestUndo::rescaleReplacesJustPlacedStamp() {
+void TestUndoWiring::rescaleReplacesJustPlacedStamp() {
     WindowFixture f;
     Canvas& c = f.canvas();
     f.w->editor().canvas().setToolState(ToolState(11));
@@ -207,28 +156,8 @@ void TestUndo::rescaleReplacesJustPlacedStamp() {
     QCOMPARE(f.w->controls().lblookisa[1]->backColor(), QRgb(0xFFFFFF));
 }
 
-void TestUndo::rescaleAfterTurnBackPaintsUnrotated() {
-    WindowFixture f;
-    Canvas& c = f.canvas();
-    f.w->editor().map().stampleft = 33; // a stamp that looks different turned
-    f.w->controls().menus.mnu90->trigger();
-    f.w->editor().canvas().setToolState(ToolState(11));
-    f.press(QPoint(200, 200));
-    f.release(QPoint(200, 200));
-    const QImage turned = c.picmain().image().copy();
-    f.w->controls().menus.mnukaitenmodosu->trigger();
-    QCOMPARE(c.stamps().kaiten, 0);
-    f.w->controls().menus.mnu1bai->setEnabled(true);
-    f.w->controls().menus.mnu1bai->trigger();
-    Canvas reference(f.w->editor().map(), f.w->editor().lines(), f.services);
-    reference.stamps().picstamp = c.stamps().picstamp;
-    reference.stamps().picstampm = c.stamps().picstampm;
-    placeSheetStamp(reference, QPointF(200, 200));
-    QCOMPARE(c.picmain().image(), reference.picmain().image());
-    QVERIFY(c.picmain().image() != turned);
-}
 
-void TestUndo::scaleLabelSelectsStampTool() {
+void TestUndoWiring::scaleLabelSelectsStampTool() {
     WindowFixture f;
     f.w->editor().canvas().setToolState(ToolState(16));
     sendMouse(f.w->controls().lblookisa[3], QEvent::MouseButtonPress, QPoint(3, 3), Qt::LeftButton, Qt::LeftButton);
@@ -239,7 +168,7 @@ void TestUndo::scaleLabelSelectsStampTool() {
     QCOMPARE(f.w->controls().lblookisa[1]->backColor(), QRgb(0xFFFFFF));
 }
 
-void TestUndo::rotationItems() {
+void TestUndoWiring::rotationItems() {
     WindowFixture f;
     MainMenus& m = f.w->controls().menus;
     m.mnu90->trigger();
@@ -254,5 +183,5 @@ void TestUndo::rotationItems() {
     QVERIFY(!m.mnukaitenmodosu->isEnabled());
 }
 
-QTEST_MAIN(TestUndo)
-#include "tst_undo.moc"
+QTEST_MAIN(TestUndoWiring)
+#include "tst_undowiring.moc"
