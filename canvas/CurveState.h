@@ -1,4 +1,4 @@
-// The curve option's state pair mageru: off (0, 0), armed (-1, -1) and bending
+// The curve option's state pair mageru ("mageru", to bend): off (0, 0), armed (-1, -1) and bending
 // (0, -1). The armed stroke becomes the base line from (magex1, magey1) to
 // (magex2, magey2); the stroke after it bends that line.
 #pragma once

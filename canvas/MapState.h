@@ -14,7 +14,7 @@ struct MapState {
     float stamptop = 0;
     QString mojiretu;      // the text to print ("mojiretu", character string)
     int tategaki = 0;      // -1: vertical writing ("tategaki"); mojiretu is then c1 CR c2 CR ...
-    int usermode = 0;      // -1 while the user-stamp window is open
+    int usermode = 0;      // user-stamp mode: -1 while the user-stamp window is open
     int userbango = 0;     // chosen user-stamp slot 0..9 ("userbango", user number)
     std::array<QString, 10> userstampfile; // picture of each user stamp
     std::array<QString, 10> userblackfile; // its mask

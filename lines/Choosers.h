@@ -9,6 +9,7 @@
 
 namespace choosers {
 
+// draw_picwide: the thickness grid ("wide"); draw_roadwidth: the four road widths.
 void draw_picwide(Surface& panel);
 void draw_roadwidth(Surface& panel);
 void markThickness(Surface& panel, int futosa, double k);

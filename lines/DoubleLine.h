@@ -9,8 +9,9 @@
 
 namespace doubleline {
 
-// senrodx, senrody: the stroke rounded; habax, habay: the offset from the centre
-// line to one of the two lines (habay never negative).
+// senrodx, senrody: the stroke rounded ("senro", track, as the railway shares them);
+// habax, habay: the offset from the centre line to one of the two lines ("haba",
+// width; habay never negative).
 struct Offsets {
     int senrodx = 0, senrody = 0, habax = 0, habay = 0;
 };
@@ -18,7 +19,7 @@ struct Offsets {
 // Offsets at half-distance h from the stroke start -> end (rounding half to even).
 Offsets offsets(QPointF start, QPointF end, double h);
 
-// The two lines of a straight double line, pen width 1, in the pen colour and style.
+// draw_nijyusen ("nijyusen", double line): the two lines of a straight double line, pen width 1, in the pen colour and style.
 Offsets draw_nijyusen(Surface& s, QPointF start, QPointF end, int nijyuhaba);
 
 // The inner outline of a box from press to release, n pixels inside, drawn only

@@ -6,13 +6,13 @@
 #include <array>
 
 struct LineSettings {
-    int futosa = 0;     // thickness cell 0..8
+    int futosa = 0;     // thickness cell 0..8 ("futosa", thickness)
     int roadwidth = 4;  // road width row 1..4
-    int sentype = 0;    // 0 solid, 1 dotted, 2 dashed
-    int nijyuflag = 0;  // -1: double lines
-    int nijyuhaba = 4;  // gap of double lines, 3..40
-    int sitetuflag = 0; // 0 JR, 1 private railway
-    int kawawaku = 0;   // -1: rivers get a grey frame
+    int sentype = 0;    // line kind ("sen", line): 0 solid, 1 dotted, 2 dashed
+    int nijyuflag = 0;  // -1: double lines ("nijyu", double)
+    int nijyuhaba = 4;  // gap of double lines, 3..40 ("haba", width)
+    int sitetuflag = 0; // 0 JR, 1 private railway ("sitetu", private railway)
+    int kawawaku = 0;   // -1: rivers get a grey frame ("kawa", river; "waku", frame)
 
     // Canvas pen width of every tool but the river.
     static int penWidthFor(int futosa) {

@@ -22,12 +22,12 @@ constexpr int kPrivateLineWidth = 3;
 // stroke geometry of the same start and end.
 std::vector<QPointF> tieCentres(QPointF start, QPointF end, const doubleline::Offsets& o);
 
-// The two rails, pen width 2, black. Returns the stroke geometry it used.
+// draw_senro ("senro", railway track): the two rails, pen width 2, black. Returns the stroke geometry it used.
 doubleline::Offsets draw_senro(Surface& s, QPointF start, QPointF end);
-// JR ties and the black cells 0, 2, 4, …; o is what draw_senro returned for the
+// draw_senrokuro ("kuro", black): JR ties and the black cells 0, 2, 4, …; o is what draw_senro returned for the
 // same start and end. Leaves the fill solid black.
 void draw_senrokuro(Surface& s, QPointF start, QPointF end, const doubleline::Offsets& o);
-// Private railway ties, pen width 2, black. Returns the stroke geometry it used.
+// draw_senrositetu ("sitetu", private railway): its ties, pen width 2, black. Returns the stroke geometry it used.
 doubleline::Offsets draw_senrositetu(Surface& s, QPointF start, QPointF end);
 
 } // namespace railway

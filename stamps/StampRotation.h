@@ -1,4 +1,4 @@
-// Turning a 32 x 32 stamp by quarter turns about the centre pixel of a 33 x 33
+// Turning ("kaiten") a 32 x 32 stamp by quarter turns about the centre pixel of a 33 x 33
 // square: Pickaiten1 holds the unturned copy, Pickaiten2 the turned stamp and
 // Pickaiten3 its mask, made from every pixel that is not pure white.
 #pragma once
