@@ -53,6 +53,11 @@ std::optional<QString> QtServices::saveFile(const FileRequest& request) {
     return fileDialog(request, true);
 }
 
+std::optional<QColor> QtServices::chooseColorFrom(QColor initial) {
+    if (initial.isValid()) lastColor_ = initial;
+    return chooseColor();
+}
+
 std::optional<QColor> QtServices::chooseColor() {
     const QColor c = QColorDialog::getColor(lastColor_, parent_);
     if (!c.isValid()) return std::nullopt;

@@ -49,6 +49,8 @@ public:
     virtual std::optional<QString> saveFile(const FileRequest& request) = 0;
     // Opens with the colour it last returned (black at first); nullopt when cancelled.
     virtual std::optional<QColor> chooseColor() = 0;
+    // The colour dialog opened on a given colour (the text colour starts from the pen's).
+    virtual std::optional<QColor> chooseColorFrom(QColor initial) = 0;
     virtual std::optional<FontChoice> chooseFont(const FontChoice& current) = 0;
     // The number of copies, nullopt when cancelled.
     virtual std::optional<int> printDialog() = 0;

@@ -38,7 +38,8 @@ void TextHandOver::chooseTate() {
 // already set.
 void TextHandOver::chooseColor() {
     try {
-        if (const auto c = host_.services().chooseColor()) host_.setPenColor(c->rgb() & 0xFFFFFF);
+        const QColor pen = QColor::fromRgb(host_.penColor() | 0xFF000000u);
+        if (const auto c = host_.services().chooseColorFrom(pen)) host_.setPenColor(c->rgb() & 0xFFFFFF);
     } catch (const std::exception&) {
     }
 }

@@ -33,8 +33,15 @@ std::optional<QString> ScriptedServices::saveFile(const FileRequest& request) {
     return take(fileAnswers, std::optional<QString>());
 }
 
+std::optional<QColor> ScriptedServices::chooseColorFrom(QColor initial) {
+    ++colorDialogs;
+    colorInitials.append(initial);
+    return take(colorAnswers, std::optional<QColor>());
+}
+
 std::optional<QColor> ScriptedServices::chooseColor() {
     ++colorDialogs;
+    colorInitials.append(QColor());
     return take(colorAnswers, std::optional<QColor>());
 }
 

@@ -52,6 +52,8 @@ public:
     std::optional<QString> openFile(const FileRequest& request) override;
     std::optional<QString> saveFile(const FileRequest& request) override;
     std::optional<QColor> chooseColor() override;
+    std::optional<QColor> chooseColorFrom(QColor initial) override;
+    QList<QColor> colorInitials; // the colour each dialog opened on (invalid: its last one)
     std::optional<FontChoice> chooseFont(const FontChoice& current) override;
     std::optional<int> printDialog() override;
     bool printImage(const QImage& page, int copies) override;

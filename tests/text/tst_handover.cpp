@@ -221,6 +221,8 @@ private slots:
         t.chooseColor();
         t.chooseFont();
         QCOMPARE(h.svc.colorDialogs, 1);
+        // The colour dialog opens on the pen colour, which is the text colour.
+        QCOMPARE(h.svc.colorInitials, QList<QColor>{QColor(0x00FF00)});
         QCOMPARE(h.svc.fontDialogs, 1);
         QCOMPARE(h.pen, QRgb(0x00FF00));
         QVERIFY(h.log.isEmpty());
