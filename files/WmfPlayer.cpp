@@ -180,20 +180,19 @@ bool WmfPlayer::setUp(double dpi) {
         dc_.windowOrg = QPointF(header_.left, header_.top);
         dc_.windowExt = QPointF(sx, sy);
     } else {
-        // Without a frame the picture is as large as the first window the file sets.
+        // Without a frame the picture is as large as the first window extent the file sets;
+        // the file's own records then set up its window as it plays.
         WmfRecordReader reader(bytes_, header_.recordsAt);
-        std::optional<QPointF> org, ext;
-        for (qint64 n = 0; n < limits_.maxRecords && !(org && ext); ++n) {
+        std::optional<QPointF> ext;
+        for (qint64 n = 0; n < limits_.maxRecords && !ext; ++n) {
             const auto r = reader.next();
             if (!r) break;
-            if (r->function == SetWindowOrg && !org) org = QPointF(r->s16(1), r->s16(0));
-            if (r->function == SetWindowExt && !ext && r->s16(0) != 0 && r->s16(1) != 0)
+            if (r->function == SetWindowExt && r->s16(0) != 0 && r->s16(1) != 0)
                 ext = QPointF(r->s16(1), r->s16(0));
         }
         if (!ext) return false;
         width = std::abs(ext->x()) * dpi / 96;
         height = std::abs(ext->y()) * dpi / 96;
-        dc_.windowOrg = org.value_or(QPointF());
         dc_.windowExt = *ext;
     }
     const qint64 w = std::max<qint64>(1, std::llround(width));
