@@ -446,13 +446,17 @@ void WmfPlayer::record(const Record& r) {
         break;
     }
     case PolyPolygon: {
+        // All the counts first: polygons that claim more points than the record holds draw nothing.
         const int polys = r.u16(0);
         if (!r.has(1 + qsizetype(polys))) break;
+        qsizetype points = 0;
+        for (int i = 0; i < polys; ++i)
+            points += r.u16(1 + i);
+        if (!r.has(1 + qsizetype(polys) + 2 * points)) break;
         qsizetype at = 1 + polys;
         QPainterPath fill, outline;
         for (int i = 0; i < polys; ++i) {
             const int n = r.u16(1 + i);
-            if (!r.has(at + 2 * qsizetype(n))) break;
             QPainterPath one = polygon(r, at, n, 0);
             one.closeSubpath();
             fill.addPath(one);
