@@ -202,7 +202,8 @@ bool WmfPlayer::setUp(double dpi) {
     if (image_.isNull()) return false;
     image_.fill(Qt::white);
     dc_.viewportExt = QPointF(w, h);
-    maxPenWidth_ = 2.0 * double(w + h);
+    // A pen wider than the picture covers it anyway; wider ones only cost stroking time.
+    maxPenWidth_ = double(std::max(w, h));
     canDrawText_ = qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr;
     return true;
 }
