@@ -29,7 +29,9 @@ frmstamp::frmstamp(MapEditor& editor, QWidget* parent)
     const StampPictures& st = editor_.canvas().stamps();
     picstampdai = new QFrame(this);
     picstampdai->setFrameStyle(QFrame::Box | QFrame::Plain);
-    picstamp = new frmstampAtlas(picstampdai);
+    // The atlas lies inside the box's border, which clips it to six columns.
+    inside_ = new QWidget(picstampdai);
+    picstamp = new frmstampAtlas(inside_);
     picstamp->setPicture(st.bigstamp);
     picstampm = new frmstampAtlas(this);
     picstampm->setPicture(st.bigstampm);
@@ -64,6 +66,7 @@ void frmstamp::set_cont(QWidget* cont, int width, int height, int left, int top)
 
 void frmstamp::set_form() {
     set_cont(picstampdai, 386, 323, 5, 5);
+    inside_->setGeometry(picstampdai->contentsRect());
     set_cont(picstamp, 770, 322, 0, 0);
     set_cont(picstampm, 770, 322, 5, 5);
     set_cont(cmdtugi, 70, 30, 30, 335);

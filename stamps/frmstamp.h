@@ -47,4 +47,5 @@ private:
 
     MapEditor& editor_;
     BigStampChooser chooser_;
+    QWidget* inside_ = nullptr; // picstampdai's inside, within its border
 };
