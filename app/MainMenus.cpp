@@ -41,6 +41,8 @@ void MainMenus::build(QMenuBar* bar) {
     mnukaitenmodosu = item(mnukaiten, QStringLiteral("もとにもどす"), QKeySequence(Qt::SHIFT | Qt::Key_F4));
     mnustampop->addSeparator();
     mnustampchange = item(mnustampop, QStringLiteral("スタンプを変える(&C)"), QKeySequence(Qt::Key_F3));
+    mnustampop->addSeparator();
+    mnudaistamp = item(mnustampop, QStringLiteral("大きなスタンプを出す(&G)..."), QKeySequence(Qt::CTRL | Qt::Key_G));
 
     mnubairitu = bar->addMenu(QStringLiteral("スタンプの倍率"));
     mnuhanbun = item(mnubairitu, QStringLiteral("1/2"));

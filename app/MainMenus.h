@@ -40,6 +40,7 @@ struct MainMenus {
     QAction* mnu270 = nullptr;
     QAction* mnukaitenmodosu = nullptr;
     QAction* mnustampchange = nullptr;
+    QAction* mnudaistamp = nullptr; // the big stamps ("dai", big)
     // スタンプの倍率 (pop-up)
     QAction* mnuhanbun = nullptr;
     QAction* mnu1bai = nullptr;

@@ -2,6 +2,8 @@
 
 #include "app/JapaneseFonts.h"
 #include "lines/Choosers.h"
+#include "stamps/frmstamp.h"
+#include "stamps/frmuser.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -17,11 +19,17 @@ frmmap5::frmmap5(Services& s, QWidget* parent) : QMainWindow(parent), editor_(s)
     connectLineSettings();
     connectStampPalette();
     connectEditing();
+    connectStampWindows();
     editor_.addListener(this);
     Form_Load();
 }
 
-frmmap5::~frmmap5() { editor_.removeListener(this); }
+frmmap5::~frmmap5() {
+    // The stamp windows listen to the editor, which goes before they would.
+    delete userWindow_.data();
+    delete bigStampWindow_.data();
+    editor_.removeListener(this);
+}
 
 int frmmap5::innerHeight() const { return height() - menuBar()->sizeHint().height(); }
 

@@ -8,6 +8,10 @@
 #include "editor/MapEditor.h"
 
 #include <QMainWindow>
+#include <QPointer>
+
+class frmstamp;
+class frmuser;
 
 class frmmap5 : public QMainWindow, private EditorListener {
     Q_OBJECT
@@ -17,6 +21,9 @@ public:
 
     MapEditor& editor() { return editor_; }
     MainControls& controls() { return ui_; }
+    // The stamp windows while they are loaded, null otherwise.
+    frmuser* userStampWindow() const;
+    frmstamp* bigStampWindow() const;
 
     // Layout.
     void set_form();
@@ -70,7 +77,14 @@ private:
     void markScale(int i);
     void openKeyboard();
 
+    // The stamp windows.
+    void connectStampWindows();
+    void mnuyuza_Click();
+    void mnudaistamp_Click();
+
     MapEditor editor_;
     MainControls ui_;
+    QPointer<frmuser> userWindow_;
+    QPointer<frmstamp> bigStampWindow_;
     bool ending_ = false;
 };

@@ -70,6 +70,7 @@ public:
     const ToolVariants& variants() const { return variants_; }
     StampPictures& stamps() { return stamps_; }
     PointerShape pointer() const { return pointer_; }
+    void setPointer(PointerShape shape) { pointer_ = shape; }
     int edgemode() const { return edgemode_; }
     ToolState motostate() const { return motostate_; }
     QRgb riverColour() const { return riverColour_; }

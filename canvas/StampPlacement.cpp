@@ -53,6 +53,11 @@ void placeUserStamp(Canvas& c, QPointF at) {
 }
 
 void placeBigStamp(Canvas& c, QPointF at) {
-    paintMasked(c.picmain(), c.stamps().bigstampm, c.stamps().bigstamp, QRectF(at.x() - 32, at.y() - 32, 64, 64),
-                QRectF(c.map().stampleft, c.map().stamptop, 64, 64));
+    const QImage& atlas = c.stamps().bigstamp;
+    const QRectF cell(c.map().bigleft, c.map().bigtop, 64, 64);
+    // Only the part of the cell inside the atlas is painted, where it belongs.
+    const QRectF src = cell.intersected(QRectF(atlas.rect()));
+    if (src.isEmpty()) return;
+    const QRectF dst = src.translated(at.x() - 32 - cell.left(), at.y() - 32 - cell.top());
+    paintMasked(c.picmain(), c.stamps().bigstampm, atlas, dst, src);
 }

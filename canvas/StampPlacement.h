@@ -20,5 +20,6 @@ void placeSheetStamp(Canvas& canvas, QPointF at);
 // The user stamp of slot userbango; a slot without a file places nothing.
 void placeUserStamp(Canvas& canvas, QPointF at);
 
-// The chosen 64 x 64 big stamp centred on the point; no scale, no turn.
+// The chosen 64 x 64 big stamp (bigleft, bigtop) centred on the point; no scale,
+// no turn.
 void placeBigStamp(Canvas& canvas, QPointF at);

@@ -1,4 +1,6 @@
-// State 16: each press puts the chosen user stamp, centred on the point.
+// State 16: each press puts the chosen user stamp, centred on the point. Once the
+// user-stamp window has been closed, a press first reads the slot's pictures again
+// from the files the list names; a slot without them paints nothing.
 #pragma once
 
 #include "canvas/Tool.h"

@@ -23,6 +23,10 @@ MapEditor::MapEditor(Services& services) : services_(services), canvas_(map_, li
         st.picstamp[k] = sheetArt(QStringLiteral("stamp%1").arg(k));
         st.picstampm[k] = sheetArt(QStringLiteral("stampmask%1").arg(k));
     }
+    // The big stamps belong to the map, not to their window: state 15 paints them
+    // whether the window is shown, hidden or gone.
+    st.bigstamp = sheetArt(QStringLiteral("bigstamp"));
+    st.bigstampm = sheetArt(QStringLiteral("bigstampmask"));
     canvas_.setHost(this);
 }
 
@@ -198,6 +202,12 @@ void MapEditor::changePenColour() {
 void MapEditor::chooseStampScale(int index) {
     if (index < 0 || index >= int(stampscale::kScales.size())) return;
     setToolState(ToolState::Stamp);
+    map_.bairitu = stampscale::kScales[size_t(index)];
+    tell([index](EditorListener& l) { l.stampScaleChanged(index); });
+}
+
+void MapEditor::setStampScale(int index) {
+    if (index < 0 || index >= int(stampscale::kScales.size())) return;
     map_.bairitu = stampscale::kScales[size_t(index)];
     tell([index](EditorListener& l) { l.stampScaleChanged(index); });
 }

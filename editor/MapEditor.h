@@ -92,6 +92,8 @@ public:
 
     // Stamps.
     void chooseStampScale(int index);
+    // Sets the scale without choosing a tool (the user-stamp window's buttons).
+    void setStampScale(int index);
     void rescaleLastStamp(int index);
     void setRotation(int kaiten);
     // The cell of the current sheet under a press on the stamp window.

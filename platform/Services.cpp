@@ -1,6 +1,9 @@
 #include "platform/Services.h"
 
+#include <QFile>
 #include <QStringList>
+
+#include <unistd.h>
 
 QString Services::qtFilter(const QString& filter) {
     const QStringList parts = filter.split(u'|');
@@ -24,4 +27,12 @@ QString Services::displayText(const QString& text) {
     s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     s.replace(u'\r', u'\n');
     return s;
+}
+
+bool Services::writeFile(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
+    if (f.write(bytes) != bytes.size() || !f.flush()) return false;
+    // On the disk before the rename that makes it the file.
+    return ::fsync(f.handle()) == 0;
 }

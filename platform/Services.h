@@ -73,6 +73,9 @@ public:
     // Pixels per inch of the screen.
     virtual double screenDpi() = 0;
     virtual QString programFolder() = 0;
+    // Writes a whole file in the program's folder (the caller picks a temporary
+    // name and renames it); false when the file could not be written.
+    virtual bool writeFile(const QString& path, const QByteArray& bytes);
 
     // A picture's size in 0.01 mm when its pixels are shown at dpi.
     static QSizeF hiMetricSize(QSize pixels, double dpi);

@@ -1,8 +1,10 @@
 #include "stamps/UserStampList.h"
 
-#include <QFile>
-#include <QSaveFile>
+#include "stamps/RegularFile.h"
+
+#include <QList>
 #include <QStringDecoder>
+#include <optional>
 
 namespace {
 
@@ -20,48 +22,73 @@ QString decode(const QByteArray& bytes) {
     return QString::fromLatin1(bytes);
 }
 
-bool isLineEnd(QChar c) { return c == u'\r' || c == u'\n'; }
+bool isBlank(QChar c) {
+    return c == u' ' || c == u'\t';
+}
+
+// The fields of one line, nullopt when a quoted field is not closed or anything
+// but blanks stands between a closing quote and the next comma.
+std::optional<QList<QString>> fields(const QString& line) {
+    QList<QString> out;
+    const qsizetype n = line.size();
+    qsizetype i = 0;
+    for (;;) {
+        while (i < n && isBlank(line[i]))
+            ++i;
+        if (i < n && line[i] == u'"') {
+            const qsizetype close = line.indexOf(u'"', i + 1);
+            if (close < 0) return std::nullopt;
+            out << line.mid(i + 1, close - i - 1);
+            i = close + 1;
+            while (i < n && isBlank(line[i]))
+                ++i;
+            if (i < n && line[i] != u',') return std::nullopt;
+        } else {
+            const qsizetype comma = line.indexOf(u',', i);
+            const qsizetype end = comma < 0 ? n : comma;
+            out << line.mid(i, end - i).trimmed();
+            i = end;
+        }
+        if (i >= n) return out;
+        ++i; // past the comma: another field follows, perhaps an empty one
+    }
+}
 
 } // namespace
 
 UserStampList UserStampList::parse(const QByteArray& bytes) {
     UserStampList list;
-    const QString text = decode(bytes);
-    const qsizetype n = text.size();
-    qsizetype i = 0;
-    while (list.fieldsRead < 2 * kSlots) {
-        // Skip blanks and empty lines before a field.
-        while (i < n && (text[i] == u' ' || text[i] == u'\t' || isLineEnd(text[i]))) ++i;
-        if (i >= n) break;
-        QString field;
-        if (text[i] == u'"') {
-            const qsizetype close = text.indexOf(u'"', i + 1);
-            const qsizetype end = close < 0 ? n : close;
-            field = text.mid(i + 1, end - i - 1);
-            i = close < 0 ? n : close + 1;
-            // Anything up to the separator after a quoted field is ignored.
-            while (i < n && text[i] != u',' && !isLineEnd(text[i])) ++i;
-        } else {
-            const qsizetype start = i;
-            while (i < n && text[i] != u',' && !isLineEnd(text[i])) ++i;
-            field = text.mid(start, i - start).trimmed();
-        }
-        if (i < n && text[i] == u',') ++i;
-        const int k = list.fieldsRead / 2;
-        if (list.fieldsRead % 2 == 0)
-            list.stampFile[size_t(k)] = field;
-        else
-            list.blackFile[size_t(k)] = field;
-        ++list.fieldsRead;
+    QString text = decode(bytes);
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    QList<QString> lines = text.split(u'\n');
+    // The line end after the last line does not start another one.
+    if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
+    for (const QString& line : lines) {
+        if (list.linesRead >= kSlots) break;
+        const size_t k = size_t(list.linesRead++);
+        const auto f = fields(line);
+        if (!f || f->size() != 2) continue;
+        list.stampFile[k] = f->at(0);
+        list.blackFile[k] = f->at(1);
     }
     return list;
 }
 
 UserStampList UserStampList::read(const QString& path) {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) return UserStampList();
-    // The list is ten short lines; refuse to slurp a huge file named like it.
-    return parse(f.read(1 << 20));
+    // The list is ten short lines; a huge file named like it is not one.
+    const auto bytes = regularfile::read(path, 1 << 20);
+    return bytes ? parse(*bytes) : UserStampList();
+}
+
+bool UserStampList::representable(const QString& path) {
+    return !path.contains(u'"') && !path.contains(u'\r') && !path.contains(u'\n');
+}
+
+bool UserStampList::representable() const {
+    for (int k = 0; k < kSlots; ++k)
+        if (!representable(stampFile[size_t(k)]) || !representable(blackFile[size_t(k)]))
+            return false;
+    return true;
 }
 
 QByteArray UserStampList::serialize() const {
@@ -71,15 +98,4 @@ QByteArray UserStampList::serialize() const {
                "\"\r\n";
     }
     return out;
-}
-
-bool UserStampList::write(const QString& path) const {
-    QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly)) return false;
-    const QByteArray bytes = serialize();
-    if (f.write(bytes) != bytes.size()) {
-        f.cancelWriting();
-        return false;
-    }
-    return f.commit();
 }

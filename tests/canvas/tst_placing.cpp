@@ -179,7 +179,7 @@ void TestPlacing::bigStampPartlyOffCanvas() {
     r.c.stamps().bigstampm = filled(QSize(128, 64), kWhite);
     fillRect(r.c.stamps().bigstamp, QRect(64, 0, 64, 64), kRed);
     fillRect(r.c.stamps().bigstampm, QRect(64, 0, 64, 64), kBlack);
-    r.map.stampleft = 64;
+    r.map.bigleft = 64;
     r.c.stroke().startx = 7;
     r.move(QPointF(10, 10), 0);
     QCOMPARE(r.c.ov().Shape4.rect, QRectF(-22, -22, 64, 64));
@@ -213,6 +213,7 @@ void TestPlacing::userStamp() {
     r.c.stamps().userpic[3] = filled(QSize(32, 32), kRed);
     r.c.stamps().userblack[3] = filled(QSize(32, 32), kBlack);
     r.map.userbango = slot;
+    r.map.usermode = -1; // the user-stamp window is open: its pictures are current
     r.c.stamps().kaiten = kaiten;
     r.c.stroke().startx = r.c.stroke().starty = 5;
     r.click(QPointF(200, 100));

@@ -1,5 +1,7 @@
 #include "support/ScriptedServices.h"
 
+#include <QFileInfo>
+
 namespace {
 template <typename T> T take(std::deque<T>& queue, T fallback) {
     if (queue.empty()) return fallback;
@@ -57,4 +59,11 @@ std::optional<int> ScriptedServices::printDialog() {
 bool ScriptedServices::printImage(const QImage& page, int copies) {
     for (int i = 0; i < copies; ++i) printed.append(page);
     return true;
+}
+
+bool ScriptedServices::writeFile(const QString& path, const QByteArray& bytes) {
+    const QString name = QFileInfo(path).fileName().section(u'.', 0, 0);
+    writtenFiles.append(path);
+    if (failingWrites.contains(name)) return false;
+    return Services::writeFile(path, bytes);
 }

@@ -46,6 +46,10 @@ public:
     double dpi = 96;
     QString folder;
     QImage clipboard;
+    // Files written through writeFile, and the file names (up to their first dot)
+    // whose writes fail: "userblack3" fails the temporary file of userblack3.bmp.
+    QStringList writtenFiles;
+    QStringList failingWrites;
 
     Answer messageBox(const QString& text, const QString& title, Buttons buttons) override;
     QString inputBox(const QString& prompt, const QString& title, const QString& defaultText) override;
@@ -67,4 +71,5 @@ public:
     QSize screenSize() override { return screen; }
     double screenDpi() override { return dpi; }
     QString programFolder() override { return folder; }
+    bool writeFile(const QString& path, const QByteArray& bytes) override;
 };

@@ -1,0 +1,111 @@
+#include "editor/UserStampCommands.h"
+
+#include "editor/MapEditor.h"
+#include "stamps/StagedFiles.h"
+#include "stamps/UserStampList.h"
+#include "stamps/UserStampPicture.h"
+
+#include <QDir>
+
+namespace usp = userstamppicture;
+
+namespace {
+constexpr int kSlots = UserStampList::kSlots;
+
+bool validSlot(int slot) {
+    return slot >= 0 && slot < kSlots;
+}
+
+QString dataFolder(Services& services) {
+    const QString folder = services.programFolder();
+    return folder.isEmpty() ? QDir::currentPath() : folder;
+}
+} // namespace
+
+UserStampCommands::UserStampCommands(MapEditor& editor) : editor_(editor) {}
+
+void UserStampCommands::open() {
+    editor_.setToolState(ToolState::UserStamp);
+    editor_.map().usermode = -1;
+}
+
+void UserStampCommands::windowLoaded() {
+    loadSlots();
+    editor_.map().userbango = 0;
+}
+
+void UserStampCommands::close() {
+    editor_.map().usermode = 0;
+}
+
+void UserStampCommands::choose(int slot) {
+    if (!validSlot(slot)) return;
+    editor_.map().userbango = slot;
+    editor_.setToolState(ToolState::UserStamp);
+    editor_.canvas().setPointer(Canvas::PointerShape::Arrow);
+    editor_.canvas().overlaysChanged();
+}
+
+void UserStampCommands::chooseScale(int index) {
+    editor_.setStampScale(index);
+}
+
+void UserStampCommands::loadSlot(int slot) {
+    if (!validSlot(slot)) return;
+    const auto k = size_t(slot);
+    const MapState& map = editor_.map();
+    const auto pictures = usp::loadSlot(dataFolder(editor_.services()), slot, map.userstampfile[k],
+                                        map.userblackfile[k]);
+    StampPictures& st = editor_.canvas().stamps();
+    st.userpic[k] = pictures.stamp;
+    st.userblack[k] = pictures.black;
+}
+
+void UserStampCommands::loadSlots() {
+    for (int slot = 0; slot < kSlots; ++slot)
+        loadSlot(slot);
+}
+
+bool UserStampCommands::make(int slot) {
+    if (!validSlot(slot)) return false;
+    Services& services = editor_.services();
+    Services::FileRequest request;
+    request.filter = QStringLiteral("アイコンファイル|*.ico|ビットマップ|*.bmp|gifファイル|*.gif");
+    request.overwritePrompt = false;
+    // An empty name is a cancel too: nothing may be cleared or written for it.
+    const auto chosen = services.openFile(request);
+    if (!chosen || chosen->isEmpty()) return false;
+    const auto source = usp::loadSource(*chosen);
+    if (!source) return false;
+
+    // The new stamp is made in memory first.
+    const QImage stamp = usp::stampFrom(*source);
+    const QImage black = usp::blacksakusei(stamp);
+    const QString folder = dataFolder(services);
+    UserStampList list;
+    list.stampFile = editor_.map().userstampfile;
+    list.blackFile = editor_.map().userblackfile;
+    const auto k = size_t(slot);
+    list.stampFile[k] = usp::storedPath(folder, usp::fileName(usp::Kind::Stamp, slot));
+    list.blackFile[k] = usp::storedPath(folder, usp::fileName(usp::Kind::Black, slot));
+    if (!list.representable()) return false;
+
+    // The two pictures first and the list last, all three renamed into place only
+    // once every one of them is written.
+    StagedFiles files([&services](const QString& path, const QByteArray& bytes) {
+        return services.writeFile(path, bytes);
+    });
+    const QDir dir(folder);
+    if (!files.stage(dir.filePath(usp::fileName(usp::Kind::Stamp, slot)), usp::bmpBytes(stamp)) ||
+        !files.stage(dir.filePath(usp::fileName(usp::Kind::Black, slot)), usp::bmpBytes(black)) ||
+        !files.stage(dir.filePath(QStringLiteral("userstamp.dat")), list.serialize()) ||
+        !files.commit())
+        return false;
+
+    StampPictures& st = editor_.canvas().stamps();
+    st.userpic[k] = stamp;
+    st.userblack[k] = black;
+    editor_.map().userstampfile = list.stampFile;
+    editor_.map().userblackfile = list.blackFile;
+    return true;
+}

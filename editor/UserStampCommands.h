@@ -1,0 +1,40 @@
+// The user-stamp commands: opening and closing the user-stamp window's state,
+// choosing a slot and a scale, reading the slots' pictures from the files the list
+// names, and making a stamp from a picture file. Making is all or nothing: the
+// stamp, its mask and userstamp.dat are written under temporary names and renamed
+// into place only when all three were written; the stored paths change last.
+#pragma once
+
+class MapEditor;
+
+class UserStampCommands {
+public:
+    explicit UserStampCommands(MapEditor& editor);
+
+    // The menu item: user stamps become the tool, the window is in use ("usermode").
+    void open();
+    // The window has loaded: every slot's pictures read, slot 0 chosen
+    // ("userbango", user number).
+    void windowLoaded();
+    // The window has closed; the tool state stays.
+    void close();
+
+    // A click on a slot: it becomes the current stamp, with the ordinary pointer
+    // (any other shape would make the next press an edge drag).
+    void choose(int slot);
+    // One of the window's scale buttons: the scale only, the tool stays.
+    void chooseScale(int index);
+
+    // Reads the pictures of one slot, or of all, from the stored paths; a slot
+    // whose files cannot be found is shown empty. Never writes the list.
+    void loadSlot(int slot);
+    void loadSlots();
+
+    // Asks for a picture file and makes it the stamp of the slot. False when
+    // nothing changed: a cancelled dialog, a file that is not a picture, a path
+    // the list cannot hold, or a failed write. No message in any case.
+    bool make(int slot);
+
+private:
+    MapEditor& editor_;
+};

@@ -1,0 +1,22 @@
+#include "stamps/frmstampAtlas.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+frmstampAtlas::frmstampAtlas(QWidget* parent) : QWidget(parent) {}
+
+void frmstampAtlas::setPicture(const QImage& picture) {
+    picture_ = picture;
+    update();
+}
+
+void frmstampAtlas::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.fillRect(rect(), Qt::white);
+    p.drawImage(QPoint(0, 0), picture_);
+}
+
+void frmstampAtlas::mousePressEvent(QMouseEvent* e) {
+    const int button = e->button() == Qt::LeftButton ? 1 : e->button() == Qt::RightButton ? 2 : 4;
+    emit pressed(button, float(e->position().x()), float(e->position().y()));
+}
