@@ -27,6 +27,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* e) override;
+    bool event(QEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
     // EditorListener.
@@ -44,6 +46,8 @@ private:
     void connectLineSettings();
     void connectStampPalette();
     void connectEditing();
+    void connectStrokeEnds();
+    void connectPointerOutlines();
 
     // Tool palette.
     void imgtool_MouseDown(int index, int button);

@@ -27,6 +27,8 @@ private slots:
     void toolChoiceClearsSavedAndOutlines();
     void lineKindMenuOnlyForLineTools_data();
     void lineKindMenuOnlyForLineTools();
+    void movesOffCanvasHideOutlines_data();
+    void movesOffCanvasHideOutlines();
 };
 
 void TestTools::straightLineAxis_data() {
@@ -168,10 +170,15 @@ void TestTools::floodFillOnPenColourFillsNothing() {
 void TestTools::roadRightClickTwice() {
     WindowFixture f;
     const QPixmap normal = f.w->controls().imgtool[2]->picture();
+    QVERIFY(!normal.isNull());
+    QVERIFY(!f.w->controls().imgroadicon.isNull());
     f.chooseTool(2, Qt::RightButton);
     QCOMPARE(f.canvas().variants().roadmassugu, 0);
     QCOMPARE(int(f.w->editor().map().toolstate), 2);
-    QVERIFY(f.w->controls().imgtool[2]->picture().cacheKey() != normal.cacheKey() || normal.isNull());
+    // The freehand road's own icon, not the normal one.
+    QCOMPARE(f.w->controls().imgtool[2]->picture().cacheKey(),
+             f.w->controls().imgroadicon.cacheKey());
+    QVERIFY(f.w->controls().imgtool[2]->picture().cacheKey() != normal.cacheKey());
     QVERIFY(f.w->controls().picroadwidth->isVisible());
     f.chooseTool(2, Qt::RightButton);
     QCOMPARE(f.canvas().variants().roadmassugu, -1);
@@ -284,6 +291,59 @@ void TestTools::lineKindMenuOnlyForLineTools() {
     f.services.colorAnswers.push_back(QColor(Qt::red));
     f.chooseTool(tool);
     QCOMPARE(f.w->controls().menus.mnusenhenko->menuAction()->isVisible(), shown);
+}
+
+void TestTools::movesOffCanvasHideOutlines_data() {
+    QTest::addColumn<QString>("over");
+    QTest::addColumn<bool>("textAndStamp"); // Shape2 and Shape4 hidden too
+    QTest::newRow("palette panel") << QStringLiteral("pictool") << true;
+    QTest::newRow("thickness panel on the palette") << QStringLiteral("picfutosa") << true;
+    QTest::newRow("button on the palette") << QStringLiteral("cmdinsatu") << true;
+    QTest::newRow("window background") << QStringLiteral("client") << true;
+    QTest::newRow("tool image") << QStringLiteral("imgtool") << false;
+}
+
+// The stamp outline shown by a choice on the stamp window, the text outline and
+// the pen outline vanish when the pointer moves over the palette or the bare
+// window background; a tool image hides the pen outline only.
+void TestTools::movesOffCanvasHideOutlines() {
+    QFETCH(QString, over);
+    QFETCH(bool, textAndStamp);
+    WindowFixture f;
+    MainControls& ui = f.w->controls();
+    f.chooseTool(11);
+    sendMouse(ui.picstamp[0], QEvent::MouseButtonPress, QPoint(10, 10), Qt::LeftButton,
+              Qt::LeftButton);
+    sendMouse(ui.picstamp[0], QEvent::MouseButtonRelease, QPoint(10, 10), Qt::LeftButton,
+              Qt::NoButton);
+    Overlays& ov = f.canvas().ov();
+    QVERIFY(ov.Shape4.visible);
+    ov.Shape2.visible = ov.Shape5.visible = true;
+
+    // A spot of the bare panel or background, away from everything on it.
+    QWidget* target = nullptr;
+    QPoint at;
+    if (over == QLatin1String("pictool")) {
+        target = ui.pictool;
+        at = QPoint(75, 100);
+    } else if (over == QLatin1String("picfutosa")) {
+        target = ui.picfutosa;
+        at = QPoint(30, 30);
+    } else if (over == QLatin1String("cmdinsatu")) {
+        target = ui.cmdinsatu;
+        at = QPoint(10, 10);
+    } else if (over == QLatin1String("client")) {
+        target = ui.client;
+        at = QPoint(ui.client->width() - 2, ui.client->height() - 2);
+    } else {
+        target = ui.imgtool[3];
+        at = QPoint(10, 10);
+    }
+    QVERIFY(target->childAt(at) == nullptr);
+    sendMouse(target, QEvent::MouseMove, at, Qt::NoButton, Qt::NoButton);
+    QVERIFY(!ov.Shape5.visible);
+    QCOMPARE(ov.Shape4.visible, !textAndStamp);
+    QCOMPARE(ov.Shape2.visible, !textAndStamp);
 }
 
 QTEST_MAIN(TestTools)
