@@ -29,6 +29,8 @@ private slots:
     void lineKindMenuOnlyForLineTools();
     void movesOffCanvasHideOutlines_data();
     void movesOffCanvasHideOutlines();
+    void eraserStrokeEndsWhenWindowTakesPointer_data();
+    void eraserStrokeEndsWhenWindowTakesPointer();
 };
 
 void TestTools::straightLineAxis_data() {
@@ -344,6 +346,79 @@ void TestTools::movesOffCanvasHideOutlines() {
     QVERIFY(!ov.Shape5.visible);
     QCOMPARE(ov.Shape4.visible, !textAndStamp);
     QCOMPARE(ov.Shape2.visible, !textAndStamp);
+}
+
+void TestTools::eraserStrokeEndsWhenWindowTakesPointer_data() {
+    QTest::addColumn<int>("how");
+    QTest::newRow("window deactivated") << 0;
+    QTest::newRow("modal dialog blocks the window") << 1;
+    QTest::newRow("menu shortcut Ctrl+H") << 2;
+    QTest::newRow("canvas loses the mouse grab") << 3;
+    QTest::newRow("right press while the left is down, then the release") << 4;
+}
+
+// The eraser's stroke cut off by the window losing the pointer: the pen comes back
+// at once, the free line afterwards draws in it and the paint bucket stops at it.
+void TestTools::eraserStrokeEndsWhenWindowTakesPointer() {
+    QFETCH(int, how);
+    constexpr QRgb kChildPen = 0xC01020;
+    WindowFixture f;
+    Surface& s = f.canvas().picmain();
+    f.chooseTool(9);
+    s.penColor = kChildPen;
+    const int width = s.penWidth;
+    f.press(QPoint(100, 100));
+    f.drag(QPoint(200, 100));
+    QCOMPARE(s.penColor, s.backColor());
+    switch (how) {
+    case 0: {
+        QEvent e(QEvent::WindowDeactivate);
+        QCoreApplication::sendEvent(f.w.get(), &e);
+        break;
+    }
+    case 1: {
+        QEvent e(QEvent::WindowBlocked);
+        QCoreApplication::sendEvent(f.w.get(), &e);
+        break;
+    }
+    case 2: {
+        QAction* item = f.w->controls().menus.mnuhabahenko;
+        QShortcutEvent e(item->shortcut(), 0);
+        QCoreApplication::sendEvent(item, &e);
+        QCOMPARE(f.services.inputPrompts.size(), 1); // the item ran, after the stroke ended
+        break;
+    }
+    case 3: {
+        QEvent e(QEvent::UngrabMouse);
+        QCoreApplication::sendEvent(f.w->controls().picmain, &e);
+        break;
+    }
+    case 4: {
+        // No pop-up opens to take the release away; the stroke goes on to it.
+        f.press(QPoint(200, 100), Qt::RightButton);
+        QVERIFY(!f.w->controls().lastPopup);
+        QVERIFY(f.canvas().strokeOpen());
+        f.release(QPoint(200, 100), Qt::RightButton);
+        f.release(QPoint(200, 100));
+        break;
+    }
+    }
+    QVERIFY(!f.canvas().strokeOpen());
+    QCOMPARE(s.penColor, kChildPen);
+    QCOMPARE(s.penWidth, width);
+    f.release(QPoint(200, 100)); // a late release changes nothing
+    QCOMPARE(s.penColor, kChildPen);
+
+    f.chooseTool(0);
+    f.stroke(QPoint(0, 300), QPoint(639, 300));
+    QCOMPARE(countPixels(s.image(), kChildPen, QRect(0, 300, 640, 1)), 640);
+    f.services.colorAnswers.push_back(QColor(0, 0, 255));
+    f.chooseTool(10);
+    f.drag(QPoint(50, 50), Qt::NoButton);
+    f.press(QPoint(50, 50));
+    f.release(QPoint(50, 50));
+    QCOMPARE(s.pixel(50, 50), 0x0000FF);
+    QCOMPARE(s.pixel(50, 400), 0xFFFFFF); // below the line: the fill stopped at it
 }
 
 QTEST_MAIN(TestTools)

@@ -1,7 +1,7 @@
 // Strokes that never get their release: another button pressed while the left
-// is down, the window taking the pointer away (a modal dialog, a menu shortcut,
-// deactivation, a lost grab), or the next press arriving first. Every tool that
-// borrows the pen or shows a rubber band puts it back, exactly once.
+// is down, the stroke ended from outside (the window lost the pointer), or the
+// next press arriving first. Every tool that borrows the pen or shows a rubber
+// band puts it back, exactly once.
 #include "support/TestSupport.h"
 
 #include <QtTest>
@@ -46,8 +46,6 @@ private slots:
     void everyToolPutsBackWhatItBorrowed();
     void endedFreehandStrokeKeepsItsCentreLine_data();
     void endedFreehandStrokeKeepsItsCentreLine();
-    void windowTakesThePointer_data();
-    void windowTakesThePointer();
 };
 
 void TestStrokeEnd::everyToolPutsBackWhatItBorrowed_data() {
@@ -186,68 +184,6 @@ void TestStrokeEnd::endedFreehandStrokeKeepsItsCentreLine() {
     r.c.endStroke();
     QCOMPARE(countPixels(r.c.picmain().image(), line, QRect(60, 190, 341, 21)) >= 341, true);
     QCOMPARE(r.c.picmain().penColor, kPen);
-}
-
-void TestStrokeEnd::windowTakesThePointer_data() {
-    QTest::addColumn<int>("how");
-    QTest::newRow("window deactivated") << 0;
-    QTest::newRow("modal dialog blocks the window") << 1;
-    QTest::newRow("menu shortcut Ctrl+H") << 2;
-    QTest::newRow("canvas loses the mouse grab") << 3;
-}
-
-// The eraser's stroke cut off through the window; the free line afterwards
-// draws in the pen colour, and the paint bucket fills bounded by it.
-void TestStrokeEnd::windowTakesThePointer() {
-    QFETCH(int, how);
-    WindowFixture f;
-    Surface& s = f.canvas().picmain();
-    f.chooseTool(9);
-    s.penColor = kPen;
-    const int width = s.penWidth;
-    f.press(QPoint(100, 100));
-    f.drag(QPoint(200, 100));
-    QCOMPARE(s.penColor, s.backColor());
-    switch (how) {
-    case 0: {
-        QEvent e(QEvent::WindowDeactivate);
-        QCoreApplication::sendEvent(f.w.get(), &e);
-        break;
-    }
-    case 1: {
-        QEvent e(QEvent::WindowBlocked);
-        QCoreApplication::sendEvent(f.w.get(), &e);
-        break;
-    }
-    case 2: {
-        QAction* item = f.w->controls().menus.mnuhabahenko;
-        QShortcutEvent e(item->shortcut(), 0);
-        QCoreApplication::sendEvent(item, &e);
-        QCOMPARE(f.services.inputPrompts.size(), 1); // the item ran, after the stroke ended
-        break;
-    }
-    case 3: {
-        QEvent e(QEvent::UngrabMouse);
-        QCoreApplication::sendEvent(f.w->controls().picmain, &e);
-        break;
-    }
-    }
-    QVERIFY(!f.canvas().strokeOpen());
-    QCOMPARE(s.penColor, kPen);
-    QCOMPARE(s.penWidth, width);
-    f.release(QPoint(200, 100)); // a late release changes nothing
-    QCOMPARE(s.penColor, kPen);
-
-    f.chooseTool(0);
-    f.stroke(QPoint(0, 300), QPoint(639, 300));
-    QCOMPARE(countPixels(s.image(), kPen, QRect(0, 300, 640, 1)), 640);
-    f.services.colorAnswers.push_back(QColor(0, 0, 255));
-    f.chooseTool(10);
-    f.drag(QPoint(50, 50), Qt::NoButton);
-    f.press(QPoint(50, 50));
-    f.release(QPoint(50, 50));
-    QCOMPARE(s.pixel(50, 50), 0x0000FF);
-    QCOMPARE(s.pixel(50, 400), 0xFFFFFF); // below the line: the fill stopped at it
 }
 
 QTEST_MAIN(TestStrokeEnd)
