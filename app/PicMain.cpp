@@ -51,6 +51,12 @@ void PicMain::syncPointer() {
     }
 }
 
+// Losing the mouse grab takes the release away: the stroke ends here instead.
+bool PicMain::event(QEvent* e) {
+    if (e->type() == QEvent::UngrabMouse) canvas_.endStroke();
+    return QWidget::event(e);
+}
+
 void PicMain::paintEvent(QPaintEvent* e) {
     QPainter p(this);
     const QImage& img = canvas_.picmain().image();

@@ -9,6 +9,7 @@
 #include <QCloseEvent>
 #include <QCursor>
 #include <QDir>
+#include <QMouseEvent>
 
 frmmap5::frmmap5(Services& s, QWidget* parent) : QMainWindow(parent), editor_(s) {
     installJapaneseFontSubstitutions();
@@ -20,6 +21,8 @@ frmmap5::frmmap5(Services& s, QWidget* parent) : QMainWindow(parent), editor_(s)
     connectStampPalette();
     connectEditing();
     connectStampWindows();
+    connectStrokeEnds();
+    connectPointerOutlines();
     editor_.addListener(this);
     Form_Load();
 }
@@ -79,6 +82,48 @@ void frmmap5::closeEvent(QCloseEvent* e) {
     e->accept();
     // Every other window of the program closes with it, without further questions.
     QApplication::closeAllWindows();
+}
+
+// A stroke ends before any menu item runs: a menu opened from the keyboard, or an
+// item's shortcut pressed while the left button is still down on the canvas.
+void frmmap5::connectStrokeEnds() {
+    for (QAction* a : menuBar()->findChildren<QAction*>())
+        a->installEventFilter(this);
+    for (QMenu* m : menuBar()->findChildren<QMenu*>())
+        connect(m, &QMenu::aboutToShow, this, [this] { editor_.endStroke(); });
+}
+
+// Moves over the palette panel and the bare window background reach these two.
+// The panels and buttons on the palette pass the moves they ignore on to it; the
+// image buttons follow moves themselves.
+void frmmap5::connectPointerOutlines() {
+    for (QWidget* w : {ui_.pictool, ui_.client}) {
+        w->setMouseTracking(true);
+        w->installEventFilter(this);
+    }
+    for (QWidget* w : ui_.pictool->findChildren<QWidget*>())
+        if (!qobject_cast<ImageButton*>(w)) w->setMouseTracking(true);
+}
+
+// The window losing the pointer (another window comes forward, or a modal dialog
+// blocks this one) takes the release away from the canvas.
+bool frmmap5::event(QEvent* e) {
+    if (e->type() == QEvent::WindowDeactivate || e->type() == QEvent::WindowBlocked)
+        editor_.endStroke();
+    return QMainWindow::event(e);
+}
+
+bool frmmap5::eventFilter(QObject* watched, QEvent* e) {
+    if (e->type() == QEvent::Shortcut) {
+        editor_.endStroke();
+    } else if (e->type() == QEvent::MouseMove) {
+        // The palette with whatever lies on it that follows no moves itself; of the
+        // background only the bare part, not the stamp panels floating on it.
+        const QPoint at = static_cast<QMouseEvent*>(e)->position().toPoint();
+        if (watched == ui_.pictool || (watched == ui_.client && !ui_.client->childAt(at)))
+            editor_.pointerOffCanvas();
+    }
+    return QMainWindow::eventFilter(watched, e);
 }
 
 void frmmap5::canvasChanged() { ui_.picmain->update(); }

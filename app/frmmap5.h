@@ -34,6 +34,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* e) override;
+    bool event(QEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
     // EditorListener.
@@ -51,6 +53,8 @@ private:
     void connectLineSettings();
     void connectStampPalette();
     void connectEditing();
+    void connectStrokeEnds();
+    void connectPointerOutlines();
 
     // Tool palette.
     void imgtool_MouseDown(int index, int button);

@@ -45,6 +45,7 @@ void Canvas::restorePen() {
 }
 
 void Canvas::reset() {
+    strokeOpen_ = false;
     stroke_ = StrokeState();
     variants_ = ToolVariants();
     curve_ = CurveState();
@@ -75,44 +76,78 @@ void Canvas::move(const PointerEvent& e) {
     Tool* t = currentTool();
     if (t) t->hover(*this, e.pos);
     overlaysChanged();
-    if (e.button == PointerEvent::Left && t) t->drag(*this, e);
+    // Only a stroke begun by a press on the canvas drags: after its end, the held
+    // button draws nothing more.
+    if (e.button == PointerEvent::Left && t && strokeOpen_) t->drag(*this, e);
+}
+
+bool Canvas::bendsBaseLine() const {
+    const Tool* t = currentTool();
+    return curve_.bending() && curve_.baseTool == map_.toolstate && t && t->canBend(*this);
 }
 
 void Canvas::press(const PointerEvent& e) {
     if (e.button != PointerEvent::Left) {
+        // While the left button draws, another button neither draws nor opens a pop-up.
+        if (strokeOpen_) return;
         const CanvasPopup popup = currentTool() ? currentTool()->popup() : CanvasPopup::None;
         if (popup != CanvasPopup::None && host_) host_->showPopup(popup);
         return;
     }
-    // An edge drag whose release never reached the canvas (the size message took the
-    // pointer) ends here, so this press neither resizes nor loses the tool.
-    if (isEdgeDrag(map_.toolstate)) setToolState(motostate_);
-    const bool bending = curve_.bending();
+    // A stroke whose release never arrived ends before this one begins; an edge drag
+    // so left over goes back to its tool, so this press neither resizes nor loses it.
+    endStroke();
     if (picback_.size() != picmain_.size()) picback_.resize(picmain_.width(), picmain_.height());
     undo_.undostep = 0;
-    if (!bending) undo_.storeAndAdvance(picmain_.image());
+    // The tool pressed on decides the backup, also when the press starts an edge
+    // drag: paste placement keeps the map from before the paste under its picture.
+    const Tool* pressed = currentTool();
     if (pointer_ != PointerShape::Arrow) {
         motostate_ = map_.toolstate;
         stroke_.startx = float(picmain_.width()) - e.x();
         stroke_.starty = float(picmain_.height()) - e.y();
         setToolState(ToolState(int(ToolState::EdgeRight) + edgemode_));
     }
+    // Any other press than the bending one takes its snapshot and backup, and the
+    // curve option is over: picback no longer holds the map the base line was drawn on.
+    if (curve_.bending() && !bendsBaseLine()) curve_ = CurveState();
+    const bool bending = curve_.bending();
+    if (!bending) undo_.storeAndAdvance(picmain_.image());
     // The backup is taken as a shared picture: it costs a copy only once the canvas draws.
-    Tool* t = currentTool();
-    if (t && t->takesBackup() && !bending) picback_.adopt(picmain_.image());
+    if (pressed && pressed->takesBackup() && !bending) picback_.adopt(picmain_.image());
     if (curve_.armed()) {
         curve_.magex1 = e.x();
         curve_.magey1 = e.y();
     }
-    if (t) t->press(*this, e);
+    strokeOpen_ = true;
+    strokeTool_ = map_.toolstate;
+    if (Tool* t = currentTool()) t->press(*this, e);
     refresh();
 }
 
 void Canvas::release(const PointerEvent& e) {
     if (e.button != PointerEvent::Left) return;
+    // The release of a stroke already ended (or begun elsewhere) does nothing.
+    if (!strokeOpen_) return;
+    strokeOpen_ = false;
     ov_.Line1.visible = false;
+    const Tool* drawn = tool(strokeTool_);
+    const bool baseLine = curve_.armed();
+    const bool bendable = baseLine && drawn && drawn->canBend(*this);
     if (Tool* t = currentTool()) t->release(*this, e);
     curve_.advance(e.pos);
+    if (baseLine) curve_.baseTool = bendable ? std::optional(strokeTool_) : std::nullopt;
+    undo_.store(picmain_.image());
+    overlaysChanged();
+    refresh();
+}
+
+void Canvas::endStroke() {
+    if (!strokeOpen_) return;
+    strokeOpen_ = false;
+    if (Tool* t = currentTool()) t->abort(*this);
+    // Half a stroke makes no base line, and a bending stroke is over either way.
+    curve_ = CurveState();
     undo_.store(picmain_.image());
     overlaysChanged();
     refresh();

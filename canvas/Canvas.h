@@ -37,6 +37,13 @@ public:
     void press(const PointerEvent& e);
     void move(const PointerEvent& e);
     void release(const PointerEvent& e);
+    // Ends the open stroke without its release: a dialog or menu took the pointer,
+    // the window lost it, or the tool ran out of room. The tool's abort step puts
+    // back what its press borrowed and the map as drawn so far is stored. A stroke
+    // ends once, by its release or here; without an open stroke nothing happens.
+    void endStroke();
+    // Whether a left press began a stroke that has not ended yet.
+    bool strokeOpen() const { return strokeOpen_; }
 
     // Sets the pointer shape near the right and bottom edges, and edgemode.
     void check_edge(float x, float y);
@@ -91,6 +98,9 @@ public:
 private:
     void setTool(ToolState state, std::unique_ptr<Tool> tool);
     void registerTools();
+    // Whether the curve option bends this press: only the tool that drew the base
+    // line, and only while it can bend.
+    bool bendsBaseLine() const;
 
     MapState& map_;
     LineSettings& lines_;
@@ -111,4 +121,6 @@ private:
     int edgemode_ = 0;                          // 0 right edge, 1 bottom edge, 2 corner
     ToolState motostate_ = ToolState::FreeLine; // the tool to go back to after an edge drag
     QRgb riverColour_ = 0x00FFFF;
+    bool strokeOpen_ = false;
+    ToolState strokeTool_ = ToolState::FreeLine; // the state the open stroke began in
 };

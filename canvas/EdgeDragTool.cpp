@@ -49,3 +49,9 @@ void EdgeDragTool::drag(Canvas& c, const PointerEvent& e) {
 }
 
 void EdgeDragTool::release(Canvas& c, const PointerEvent&) { c.setToolState(c.motostate()); }
+
+// Ended without its release (the size message took the pointer): the tool comes
+// back all the same.
+void EdgeDragTool::abort(Canvas& c) {
+    c.setToolState(c.motostate());
+}

@@ -10,6 +10,7 @@ public:
     explicit EdgeDragTool(Edge edge) : edge_(edge) {}
     void drag(Canvas& c, const PointerEvent& e) override;
     void release(Canvas& c, const PointerEvent& e) override;
+    void abort(Canvas& c) override;
     CanvasPopup popup() const override { return CanvasPopup::None; }
 
 private:

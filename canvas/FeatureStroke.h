@@ -6,23 +6,21 @@
 
 namespace featurestroke {
 
-// Moves are drawn and recorded only while the path has room.
-inline bool pathHasRoom(Canvas& c) {
-    return c.stroke().pathcount < StrokeState::kPathLength;
+inline void recordPoint(Canvas& c, QPointF p) {
+    c.stroke().path.push_back(p);
 }
 
-inline void recordPoint(Canvas& c, QPointF p) {
-    c.stroke().pathx[size_t(c.stroke().pathcount)] = float(p.x());
-    c.stroke().pathy[size_t(c.stroke().pathcount)] = float(p.y());
-    ++c.stroke().pathcount;
+// A full path ends its stroke (through the tool's abort step, which draws the line).
+inline bool pathFull(const Canvas& c) {
+    return c.stroke().path.size() >= StrokeState::kPathLimit;
 }
 
 // Lines from each recorded point to the next with the canvas pen; empties the path.
 inline void drawPath(Canvas& c) {
-    for (int i = 0; i + 1 < c.stroke().pathcount; ++i)
-        c.picmain().line(QPointF(c.stroke().pathx[size_t(i)], c.stroke().pathy[size_t(i)]),
-                       QPointF(c.stroke().pathx[size_t(i + 1)], c.stroke().pathy[size_t(i + 1)]));
-    c.stroke().pathcount = 0;
+    const std::vector<QPointF>& path = c.stroke().path;
+    for (std::size_t i = 0; i + 1 < path.size(); ++i)
+        c.picmain().line(path[i], path[i + 1]);
+    c.stroke().path.clear();
 }
 
 } // namespace featurestroke

@@ -22,6 +22,14 @@ int innerWidth(const Canvas& c) {
     return c.lines().futosa * 4 + 2;
 }
 
+// The water inside a freehand frame, along the recorded path; empties the path.
+void drawWater(Canvas& c) {
+    Surface& s = c.picmain();
+    s.penWidth = innerWidth(c);
+    s.penColor = c.riverColour();
+    featurestroke::drawPath(c);
+}
+
 } // namespace
 
 void RiverTool::press(Canvas& c, const PointerEvent& e) {
@@ -53,7 +61,6 @@ void RiverTool::drag(Canvas& c, const PointerEvent& e) {
     }
     if (framed(c)) {
         // The frame is drawn first as a grey band; the water goes inside it at release.
-        if (!featurestroke::pathHasRoom(c)) return;
         s.penColor = kFrame;
         s.penWidth = outerWidth(c);
         s.lineTo(e.pos);
@@ -63,6 +70,7 @@ void RiverTool::drag(Canvas& c, const PointerEvent& e) {
         s.lineTo(e.pos);
     }
     c.refresh();
+    if (featurestroke::pathFull(c)) c.endStroke();
 }
 
 void RiverTool::release(Canvas& c, const PointerEvent& e) {
@@ -80,16 +88,20 @@ void RiverTool::release(Canvas& c, const PointerEvent& e) {
             }
         }
     } else if (framed(c)) {
-        if (c.stroke().pathcount >= StrokeState::kPathLength) {
-            // Cut short while drawing: the water would stop midway, so none is drawn.
-            c.stroke().pathcount = 0;
-        } else {
-            s.penWidth = innerWidth(c);
-            s.penColor = c.riverColour();
-            featurestroke::drawPath(c);
-        }
+        drawWater(c);
     }
     c.restorePen();
+}
+
+// A freehand frame already on the map gets its water; a straight river's rubber
+// band simply goes.
+void RiverTool::abort(Canvas& c) {
+    if (!straightMode(c) && framed(c)) drawWater(c);
+    Tool::abort(c);
+}
+
+bool RiverTool::canBend(const Canvas& c) const {
+    return straightMode(c);
 }
 
 void RiverTool::hover(Canvas& c, QPointF at) { hoveroutline::pen(c, at); }

@@ -13,6 +13,18 @@ int bandWidth(const Canvas& c) {
     return c.lines().roadwidth * 5;
 }
 
+// The solid white centre line along the recorded path (none on a one-row road,
+// whose path stays empty); empties the path.
+void drawCentreLine(Canvas& c) {
+    Surface& s = c.picmain();
+    if (c.lines().roadwidth != 1) {
+        s.penStyle = Surface::PenSolid;
+        s.penWidth = 1;
+        s.penColor = RoadTool::kCentre;
+    }
+    featurestroke::drawPath(c);
+}
+
 } // namespace
 
 void RoadTool::press(Canvas& c, const PointerEvent& e) {
@@ -43,12 +55,12 @@ void RoadTool::drag(Canvas& c, const PointerEvent& e) {
     }
     // Freehand: the band follows the pointer; its points make the centre line at
     // release. A one-row road has no centre line, so it records nothing and never fills up.
-    if (!featurestroke::pathHasRoom(c)) return;
     s.penColor = kBand;
     s.penWidth = bandWidth(c);
     s.lineTo(e.pos);
     if (c.lines().roadwidth != 1) featurestroke::recordPoint(c, e.pos);
     c.refresh();
+    if (featurestroke::pathFull(c)) c.endStroke();
 }
 
 void RoadTool::release(Canvas& c, const PointerEvent& e) {
@@ -64,20 +76,21 @@ void RoadTool::release(Canvas& c, const PointerEvent& e) {
                 s.line(start, *end, kCentre);
             }
         }
-    } else if (c.stroke().pathcount >= StrokeState::kPathLength) {
-        // A full path was cut short while drawing: a centre line would stop
-        // midway, so none is drawn.
-        c.stroke().pathcount = 0;
     } else {
-        if (c.lines().roadwidth != 1) {
-            s.penStyle = Surface::PenSolid;
-            s.penWidth = 1;
-            s.penColor = kCentre;
-        }
-        featurestroke::drawPath(c);
+        drawCentreLine(c);
     }
-    // Every release, the cut-short one too, hands the next tool its own pen back.
     c.restorePen();
+}
+
+// A freehand band already on the map gets its centre line; a straight road's
+// rubber band simply goes.
+void RoadTool::abort(Canvas& c) {
+    drawCentreLine(c);
+    Tool::abort(c);
+}
+
+bool RoadTool::canBend(const Canvas& c) const {
+    return straightMode(c);
 }
 
 bool RoadTool::variantOn(const Canvas& c) const { return !straightMode(c); }

@@ -12,6 +12,8 @@ public:
     void press(Canvas& c, const PointerEvent& e) override;
     void drag(Canvas& c, const PointerEvent& e) override;
     void release(Canvas& c, const PointerEvent& e) override;
+    void abort(Canvas& c) override;
+    bool canBend(const Canvas& c) const override;
     bool penColourChangeable() const override { return false; }
     bool hasVariant() const override { return true; }
     bool variantOn(const Canvas& c) const override;

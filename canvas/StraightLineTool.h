@@ -9,5 +9,6 @@ public:
     void drag(Canvas& c, const PointerEvent& e) override;
     void release(Canvas& c, const PointerEvent& e) override;
     void hover(Canvas& c, QPointF at) override;
+    bool canBend(const Canvas&) const override { return true; }
     ToolPanels panels() const override { return {true, false, false, false}; }
 };

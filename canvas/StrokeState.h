@@ -6,15 +6,17 @@
 #include "canvas/SavedPen.h"
 
 #include <QPointF>
-#include <array>
+#include <cstddef>
 #include <optional>
+#include <vector>
 
 struct StrokeState {
-    static constexpr int kPathLength = 200;
+    // The path grows with the stroke; this bound only keeps memory in check, and a
+    // stroke that reaches it ends there, centre line and all.
+    static constexpr std::size_t kPathLimit = 100000;
 
     float startx = 0, starty = 0; // press point (grab offset while a pasted picture moves)
     double hankei = 0;            // radius of the circle being dragged ("hankei", radius)
     std::optional<SavedPen> motopen; // pen borrowed by the stroke ("moto", original)
-    std::array<float, kPathLength> pathx{}, pathy{};
-    int pathcount = 0;
+    std::vector<QPointF> path;       // drag points of a freehand road or framed river
 };

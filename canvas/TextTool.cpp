@@ -2,7 +2,28 @@
 
 #include "canvas/Canvas.h"
 
-#include <QStringList>
+#include <QTextBoundaryFinder>
+
+namespace {
+
+// The characters of a vertical text as the reader sees them, without the CR
+// separators of its vertical form: a surrogate pair or a letter with its marks
+// stays one character.
+QStringList column(const QString& text) {
+    QStringList out;
+    QTextBoundaryFinder f(QTextBoundaryFinder::Grapheme, text);
+    qsizetype start = 0;
+    while (f.toNextBoundary() != -1) {
+        const qsizetype end = f.position();
+        const QString ch = text.mid(start, end - start);
+        const bool separator = ch == u"\r" || ch == u"\n" || ch == u"\r\n";
+        if (!ch.isEmpty() && !separator) out << ch;
+        start = end;
+    }
+    return out;
+}
+
+} // namespace
 
 void TextTool::press(Canvas& c, const PointerEvent& e) {
     Surface& s = c.picmain();
@@ -12,12 +33,9 @@ void TextTool::press(Canvas& c, const PointerEvent& e) {
         s.print(text);
         return;
     }
-    // Vertical text comes as c1 CR c2 CR ... CR cn; a single character in that form
-    // is not placed. Splitting at the CRs rather than taking every other position
-    // keeps a character made of two UTF-16 units whole.
-    const QStringList column = text.split(QChar(13));
-    if (column.size() < 2) return;
-    for (const QString& ch : column) {
+    // Vertical text usually comes as c1 CR c2 CR ... CR cn, but a single character
+    // or a text without the separators is written down the column all the same.
+    for (const QString& ch : column(text)) {
         s.current.setX(e.pos.x());
         s.print(ch, true);
     }

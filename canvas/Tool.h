@@ -25,6 +25,12 @@ public:
     virtual void press(Canvas&, const PointerEvent&) {}
     virtual void drag(Canvas&, const PointerEvent&) {}
     virtual void release(Canvas&, const PointerEvent&) {}
+    // Ends a stroke whose release never came (a dialog or menu took the pointer,
+    // the window lost it, the next press came first): puts back the pen the press
+    // saved and hides the rubber bands; the map keeps what was drawn so far.
+    virtual void abort(Canvas& c);
+    // Whether a press may bend the line this tool has just drawn (the curve option).
+    virtual bool canBend(const Canvas&) const { return false; }
 
     // The outline that follows the pointer over the canvas (none by default).
     virtual void hover(Canvas&, QPointF) {}

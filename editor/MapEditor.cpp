@@ -106,7 +106,20 @@ void MapEditor::palettePointerMoved() {
     overlaysChanged();
 }
 
+void MapEditor::pointerOffCanvas() {
+    Overlays& ov = canvas_.ov();
+    if (!ov.Shape2.visible && !ov.Shape4.visible && !ov.Shape5.visible) return;
+    ov.Shape2.visible = ov.Shape4.visible = ov.Shape5.visible = false;
+    overlaysChanged();
+}
+
+void MapEditor::endStroke() {
+    canvas_.endStroke();
+}
+
 bool MapEditor::chooseTool(int index, bool rightButton) {
+    // The stroke of the tool left behind puts its pen back before the new tool sets it.
+    canvas_.endStroke();
     Overlays& ov = canvas_.ov();
     ov.Shape2.visible = ov.Shape3.visible = ov.Shape4.visible = false;
     setToolState(paletteTool(index));

@@ -55,6 +55,12 @@ public:
     // A press on a palette image shows the round pen outline again; a move over it hides it.
     void paletteToolPressed();
     void palettePointerMoved();
+    // A move over the palette panel or the window's background hides the text, stamp
+    // and pen outlines.
+    void pointerOffCanvas();
+    // Ends a stroke that will get no release: a dialog or a menu opens, or the
+    // window loses the pointer.
+    void endStroke();
     // Choosing a palette tool (0..11) with the left or the right button: the tool
     // state, the pen width and what the tool forces. False when the choice ended
     // early (the paint bucket's colour dialog was cancelled).

@@ -27,6 +27,10 @@ private slots:
     void toolChoiceClearsSavedAndOutlines();
     void lineKindMenuOnlyForLineTools_data();
     void lineKindMenuOnlyForLineTools();
+    void movesOffCanvasHideOutlines_data();
+    void movesOffCanvasHideOutlines();
+    void eraserStrokeEndsWhenWindowTakesPointer_data();
+    void eraserStrokeEndsWhenWindowTakesPointer();
 };
 
 void TestTools::straightLineAxis_data() {
@@ -168,10 +172,15 @@ void TestTools::floodFillOnPenColourFillsNothing() {
 void TestTools::roadRightClickTwice() {
     WindowFixture f;
     const QPixmap normal = f.w->controls().imgtool[2]->picture();
+    QVERIFY(!normal.isNull());
+    QVERIFY(!f.w->controls().imgroadicon.isNull());
     f.chooseTool(2, Qt::RightButton);
     QCOMPARE(f.canvas().variants().roadmassugu, 0);
     QCOMPARE(int(f.w->editor().map().toolstate), 2);
-    QVERIFY(f.w->controls().imgtool[2]->picture().cacheKey() != normal.cacheKey() || normal.isNull());
+    // The freehand road's own icon, not the normal one.
+    QCOMPARE(f.w->controls().imgtool[2]->picture().cacheKey(),
+             f.w->controls().imgroadicon.cacheKey());
+    QVERIFY(f.w->controls().imgtool[2]->picture().cacheKey() != normal.cacheKey());
     QVERIFY(f.w->controls().picroadwidth->isVisible());
     f.chooseTool(2, Qt::RightButton);
     QCOMPARE(f.canvas().variants().roadmassugu, -1);
@@ -284,6 +293,132 @@ void TestTools::lineKindMenuOnlyForLineTools() {
     f.services.colorAnswers.push_back(QColor(Qt::red));
     f.chooseTool(tool);
     QCOMPARE(f.w->controls().menus.mnusenhenko->menuAction()->isVisible(), shown);
+}
+
+void TestTools::movesOffCanvasHideOutlines_data() {
+    QTest::addColumn<QString>("over");
+    QTest::addColumn<bool>("textAndStamp"); // Shape2 and Shape4 hidden too
+    QTest::newRow("palette panel") << QStringLiteral("pictool") << true;
+    QTest::newRow("thickness panel on the palette") << QStringLiteral("picfutosa") << true;
+    QTest::newRow("button on the palette") << QStringLiteral("cmdinsatu") << true;
+    QTest::newRow("window background") << QStringLiteral("client") << true;
+    QTest::newRow("tool image") << QStringLiteral("imgtool") << false;
+}
+
+// The stamp outline shown by a choice on the stamp window, the text outline and
+// the pen outline vanish when the pointer moves over the palette or the bare
+// window background; a tool image hides the pen outline only.
+void TestTools::movesOffCanvasHideOutlines() {
+    QFETCH(QString, over);
+    QFETCH(bool, textAndStamp);
+    WindowFixture f;
+    MainControls& ui = f.w->controls();
+    f.chooseTool(11);
+    sendMouse(ui.picstamp[0], QEvent::MouseButtonPress, QPoint(10, 10), Qt::LeftButton,
+              Qt::LeftButton);
+    sendMouse(ui.picstamp[0], QEvent::MouseButtonRelease, QPoint(10, 10), Qt::LeftButton,
+              Qt::NoButton);
+    Overlays& ov = f.canvas().ov();
+    QVERIFY(ov.Shape4.visible);
+    ov.Shape2.visible = ov.Shape5.visible = true;
+
+    // A spot of the bare panel or background, away from everything on it.
+    QWidget* target = nullptr;
+    QPoint at;
+    if (over == QLatin1String("pictool")) {
+        target = ui.pictool;
+        at = QPoint(75, 100);
+    } else if (over == QLatin1String("picfutosa")) {
+        target = ui.picfutosa;
+        at = QPoint(30, 30);
+    } else if (over == QLatin1String("cmdinsatu")) {
+        target = ui.cmdinsatu;
+        at = QPoint(10, 10);
+    } else if (over == QLatin1String("client")) {
+        target = ui.client;
+        at = QPoint(ui.client->width() - 2, ui.client->height() - 2);
+    } else {
+        target = ui.imgtool[3];
+        at = QPoint(10, 10);
+    }
+    QVERIFY(target->childAt(at) == nullptr);
+    sendMouse(target, QEvent::MouseMove, at, Qt::NoButton, Qt::NoButton);
+    QVERIFY(!ov.Shape5.visible);
+    QCOMPARE(ov.Shape4.visible, !textAndStamp);
+    QCOMPARE(ov.Shape2.visible, !textAndStamp);
+}
+
+void TestTools::eraserStrokeEndsWhenWindowTakesPointer_data() {
+    QTest::addColumn<int>("how");
+    QTest::newRow("window deactivated") << 0;
+    QTest::newRow("modal dialog blocks the window") << 1;
+    QTest::newRow("menu shortcut Ctrl+H") << 2;
+    QTest::newRow("canvas loses the mouse grab") << 3;
+    QTest::newRow("right press while the left is down, then the release") << 4;
+}
+
+// The eraser's stroke cut off by the window losing the pointer: the pen comes back
+// at once, the free line afterwards draws in it and the paint bucket stops at it.
+void TestTools::eraserStrokeEndsWhenWindowTakesPointer() {
+    QFETCH(int, how);
+    constexpr QRgb kChildPen = 0xC01020;
+    WindowFixture f;
+    Surface& s = f.canvas().picmain();
+    f.chooseTool(9);
+    s.penColor = kChildPen;
+    const int width = s.penWidth;
+    f.press(QPoint(100, 100));
+    f.drag(QPoint(200, 100));
+    QCOMPARE(s.penColor, s.backColor());
+    switch (how) {
+    case 0: {
+        QEvent e(QEvent::WindowDeactivate);
+        QCoreApplication::sendEvent(f.w.get(), &e);
+        break;
+    }
+    case 1: {
+        QEvent e(QEvent::WindowBlocked);
+        QCoreApplication::sendEvent(f.w.get(), &e);
+        break;
+    }
+    case 2: {
+        QAction* item = f.w->controls().menus.mnuhabahenko;
+        QShortcutEvent e(item->shortcut(), 0);
+        QCoreApplication::sendEvent(item, &e);
+        QCOMPARE(f.services.inputPrompts.size(), 1); // the item ran, after the stroke ended
+        break;
+    }
+    case 3: {
+        QEvent e(QEvent::UngrabMouse);
+        QCoreApplication::sendEvent(f.w->controls().picmain, &e);
+        break;
+    }
+    case 4: {
+        // No pop-up opens to take the release away; the stroke goes on to it.
+        f.press(QPoint(200, 100), Qt::RightButton);
+        QVERIFY(!f.w->controls().lastPopup);
+        QVERIFY(f.canvas().strokeOpen());
+        f.release(QPoint(200, 100), Qt::RightButton);
+        f.release(QPoint(200, 100));
+        break;
+    }
+    }
+    QVERIFY(!f.canvas().strokeOpen());
+    QCOMPARE(s.penColor, kChildPen);
+    QCOMPARE(s.penWidth, width);
+    f.release(QPoint(200, 100)); // a late release changes nothing
+    QCOMPARE(s.penColor, kChildPen);
+
+    f.chooseTool(0);
+    f.stroke(QPoint(0, 300), QPoint(639, 300));
+    QCOMPARE(countPixels(s.image(), kChildPen, QRect(0, 300, 640, 1)), 640);
+    f.services.colorAnswers.push_back(QColor(0, 0, 255));
+    f.chooseTool(10);
+    f.drag(QPoint(50, 50), Qt::NoButton);
+    f.press(QPoint(50, 50));
+    f.release(QPoint(50, 50));
+    QCOMPARE(s.pixel(50, 50), 0x0000FF);
+    QCOMPARE(s.pixel(50, 400), 0xFFFFFF); // below the line: the fill stopped at it
 }
 
 QTEST_MAIN(TestTools)

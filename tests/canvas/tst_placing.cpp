@@ -100,6 +100,7 @@ private slots:
     void edgeDragRestoresTool();
     void cornerBelowMinimum();
     void edgeDragLeftOverByLostRelease();
+    void edgeDragDuringPasteLeavesNoGhost();
     void scrollBars_data();
     void scrollBars();
 };
@@ -229,15 +230,6 @@ void TestPlacing::userStamp() {
 
 namespace {
 
-// Pen-coloured pixels in each text line of a column of one character's width at (x, y).
-QList<int> inkPerLine(const Canvas& c, QPoint at, int lines, int width) {
-    const int h = QFontMetrics(c.picmain().font).height();
-    QList<int> out;
-    for (int i = 0; i < lines; ++i)
-        out << ink(c.picmain().image(), QRect(at.x(), at.y() + i * h, width, h));
-    return out;
-}
-
 void textRig(Rig& r) {
     r.c.picmain().font.setPixelSize(20);
     r.c.picmain().penColor = kRed;
@@ -264,35 +256,44 @@ void TestPlacing::horizontalText() {
 
 void TestPlacing::verticalText_data() {
     QTest::addColumn<QString>("text");
-    QTest::addColumn<int>("characters");
+    QTest::addColumn<QStringList>("column");
     const QString cr(QChar(13));
-    QTest::newRow("empty") << QString() << 0;
-    QTest::newRow("one character is not placed") << QStringLiteral("W") << 0;
-    QTest::newRow("two characters") << QStringLiteral("W") + cr + QStringLiteral("M") << 2;
-    QTest::newRow("three characters")
-        << QStringLiteral("W") + cr + QStringLiteral("M") + cr + QStringLiteral("H") << 3;
+    const QString yoshi = QString::fromUtf8("\xF0\xA0\xAE\xB7"); // outside the basic plane
+    const QString no = QString::fromUtf8("野");
+    QTest::newRow("empty") << QString() << QStringList();
+    QTest::newRow("one character") << QStringLiteral("W") << QStringList{"W"};
+    QTest::newRow("one kanji") << QString::fromUtf8("川") << QStringList{QString::fromUtf8("川")};
+    QTest::newRow("two characters") << "W" + cr + "M" << QStringList{"W", "M"};
+    QTest::newRow("three characters") << "W" + cr + "M" + cr + "H" << QStringList{"W", "M", "H"};
+    QTest::newRow("without separators") << QStringLiteral("WMH") << QStringList{"W", "M", "H"};
+    QTest::newRow("surrogate pair alone") << yoshi << QStringList{yoshi};
+    QTest::newRow("surrogate pair, separated") << yoshi + cr + no << QStringList{yoshi, no};
+    QTest::newRow("surrogate pair, not separated") << yoshi + no << QStringList{yoshi, no};
 }
 
+// Every character prints, one per row from the press point down, exactly as the
+// same character printed alone there; a second press prints the column again.
 void TestPlacing::verticalText() {
     QFETCH(QString, text);
-    QFETCH(int, characters);
+    QFETCH(QStringList, column);
     Rig r(12);
     textRig(r);
     r.map.tategaki = -1;
     r.map.mojiretu = text;
     r.click(QPointF(300, 40));
-    const int w = r.c.picmain().textWidth(QStringLiteral("W")) + 2;
-    const QList<int> lines = inkPerLine(r.c, QPoint(300, 40), 4, w);
-    int total = 0;
-    for (int i = 0; i < 4; ++i) {
-        QCOMPARE(lines[i] > 0, i < characters);
-        total += lines[i];
-    }
-    // Nothing beside the column: the characters stand one under the other.
-    QCOMPARE(ink(r.c.picmain().image()), total);
-    // A second press prints the same text again.
     r.click(QPointF(500, 40));
-    QCOMPARE(ink(r.c.picmain().image()), 2 * total);
+
+    Surface expected(640, 480);
+    expected.font = r.c.picmain().font;
+    expected.penColor = kRed;
+    const int h = QFontMetrics(expected.font).height();
+    for (int x : {300, 500})
+        for (int i = 0; i < column.size(); ++i) {
+            expected.current = QPointF(x, 40 + i * h);
+            expected.print(column[i]);
+        }
+    QCOMPARE(r.c.picmain().image(), expected.image());
+    QCOMPARE(ink(r.c.picmain().image()) > 0, !column.isEmpty());
 }
 
 void TestPlacing::selectionFrame() {
@@ -514,6 +515,26 @@ void TestPlacing::edgeDragLeftOverByLostRelease() {
     r.release(QPointF(15, 15));
     QCOMPARE(r.c.picmain().size(), QSize(30, 480));
     QVERIFY(countPixels(r.c.picmain().image(), kBlack) > 0);
+}
+
+// An edge drag in the middle of placing a pasted picture keeps the backup from
+// before the paste: moving the picture afterwards leaves nothing at its old place.
+void TestPlacing::edgeDragDuringPasteLeavesNoGhost() {
+    PasteRig r;
+    r.move(QPointF(636, 100), 0);
+    r.press(QPointF(636, 100));
+    QCOMPARE(int(r.map.toolstate), 98);
+    r.move(QPointF(686, 100));
+    r.release(QPointF(686, 100));
+    QCOMPARE(int(r.map.toolstate), 14);
+    QCOMPARE(r.c.picmain().width(), 690);
+    QCOMPARE(countPixels(r.c.picback().image(), kRed), 0);
+    r.move(QPointF(110, 105), 0);
+    r.press(QPointF(110, 105));
+    r.dragTo(QPointF(110, 105), QPointF(310, 205));
+    r.release(QPointF(310, 205));
+    QCOMPARE(r.red(), QRect(300, 200, 40, 30));
+    QCOMPARE(countPixels(r.c.picmain().image(), kRed), 40 * 30);
 }
 
 void TestPlacing::scrollBars_data() {

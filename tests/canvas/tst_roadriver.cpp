@@ -1,6 +1,7 @@
 // Roads, rivers and bent strokes on the canvas: bands, centre lines and frames,
-// the recorded path of freehand strokes and its limit, the pen handed back at
-// every release, and the undo ring around the curve option.
+// the recorded path of freehand strokes and its memory bound, the pen handed back
+// at every release, which strokes the curve option bends, and the undo ring
+// around it.
 #include "support/ScriptedServices.h"
 #include "canvas/Canvas.h"
 #include "support/TestSupport.h"
@@ -61,10 +62,12 @@ private slots:
     void framedFreehandRiver();
     void pathLimit_data();
     void pathLimit();
+    void pathBoundEndsStrokeWithCentreLine();
     void bending_data();
     void bending();
     void undoAfterBentLineGoesBeforeBaseLine();
-    void armedFreeLineMakesNextPressSkipSnapshot();
+    void strokeAfterBaseLineKeepsIt_data();
+    void strokeAfterBaseLineKeepsIt();
     void rightPressDrawsNothing_data();
     void rightPressDrawsNothing();
     void paletteChoosesRoadAndRiver();
@@ -204,10 +207,10 @@ void tst_RoadRiver::freehandRoadCentreStartsAtFirstDragPoint() {
     r.press(QPointF(50, 100));
     for (int x = 100; x <= 300; x += 50)
         r.drag(QPointF(x, 100));
-    QCOMPARE(r.c.stroke().pathcount, 5);
+    QCOMPARE(r.c.stroke().path.size(), size_t(5));
     QCOMPARE(r.count(kWhite) + r.count(kGrey), 640 * 480);
     r.release(QPointF(300, 100));
-    QCOMPARE(r.c.stroke().pathcount, 0);
+    QVERIFY(r.c.stroke().path.empty());
     QVERIFY(r.penRestored());
     for (int x = 100; x <= 300; ++x)
         QCOMPARE(r.pixel(x, 100), int(kWhite));
@@ -228,10 +231,10 @@ void tst_RoadRiver::framedFreehandRiver() {
         r.drag(QPointF(x, 200));
     QCOMPARE(r.count(kCyan), 0);
     QCOMPARE(across(r, QPoint(200, 200), true, kGrey), 16);
-    QCOMPARE(r.c.stroke().pathcount, 17);
+    QCOMPARE(r.c.stroke().path.size(), size_t(17));
     r.release(QPointF(400, 200));
     QVERIFY(r.penRestored());
-    QCOMPARE(r.c.stroke().pathcount, 0);
+    QVERIFY(r.c.stroke().path.empty());
     // 3 grey, 10 water, 3 grey.
     QCOMPARE(across(r, QPoint(200, 200), true, kCyan), 10);
     QCOMPARE(across(r, QPoint(200, 200), true, kGrey), 6);
@@ -244,40 +247,29 @@ void tst_RoadRiver::pathLimit_data() {
     QTest::addColumn<int>("size");
     QTest::addColumn<int>("kawawaku");
     QTest::addColumn<int>("moves");
-    QTest::addColumn<uint>("band");
-    QTest::addColumn<bool>("cutShort");     // later moves drew nothing
-    QTest::addColumn<uint>("lineColour");   // of the centre or inner line
-    QTest::addColumn<bool>("releaseDraws"); // the release adds that line
+    QTest::addColumn<uint>("lineColour"); // of the centre or inner line
+    QTest::addColumn<bool>("recorded");   // the stroke keeps a path
 
-    QTest::newRow("road, 150 moves")
-        << 2 << 3 << 0 << 150 << uint(kGrey) << false << uint(kWhite) << true;
-    QTest::newRow("road, 199 moves")
-        << 2 << 3 << 0 << 199 << uint(kGrey) << false << uint(kWhite) << true;
-    QTest::newRow("road, 200 moves: full")
-        << 2 << 3 << 0 << 200 << uint(kGrey) << false << uint(kWhite) << false;
-    QTest::newRow("road, 260 moves: full")
-        << 2 << 3 << 0 << 260 << uint(kGrey) << true << uint(kWhite) << false;
-    QTest::newRow("road width 1 is never limited")
-        << 2 << 1 << 0 << 260 << uint(kGrey) << false << uint(kWhite) << false;
-    QTest::newRow("framed river, 150 moves")
-        << 4 << 1 << -1 << 150 << uint(kGrey) << false << uint(kCyan) << true;
-    QTest::newRow("framed river, 260 moves: full")
-        << 4 << 1 << -1 << 260 << uint(kGrey) << true << uint(kCyan) << false;
-    QTest::newRow("unframed river is never limited")
-        << 4 << 1 << 0 << 260 << uint(kCyan) << false << uint(kCyan) << false;
+    QTest::newRow("road, 150 moves") << 2 << 3 << 0 << 150 << uint(kWhite) << true;
+    QTest::newRow("road, 200 moves") << 2 << 3 << 0 << 200 << uint(kWhite) << true;
+    QTest::newRow("road, 1500 moves") << 2 << 3 << 0 << 1500 << uint(kWhite) << true;
+    QTest::newRow("road width 1 has no centre line")
+        << 2 << 1 << 0 << 1500 << uint(kWhite) << false;
+    QTest::newRow("framed river, 200 moves") << 4 << 1 << -1 << 200 << uint(kCyan) << true;
+    QTest::newRow("framed river, 1500 moves") << 4 << 1 << -1 << 1500 << uint(kCyan) << true;
+    QTest::newRow("unframed river") << 4 << 1 << 0 << 1500 << uint(kCyan) << false;
 }
 
-// A full path ends the stroke without its centre or inner line, yet the release
-// still hands the pen back, moves the curve state on and stores the map.
+// A slow hand makes many moves: the band follows every one of them, and the
+// release draws the centre or inner line along the whole path, to its last point.
+// The release also hands the pen back, moves the curve state on and stores the map.
 void tst_RoadRiver::pathLimit() {
     QFETCH(int, tool);
     QFETCH(int, size);
     QFETCH(int, kawawaku);
     QFETCH(int, moves);
-    QFETCH(uint, band);
-    QFETCH(bool, cutShort);
     QFETCH(uint, lineColour);
-    QFETCH(bool, releaseDraws);
+    QFETCH(bool, recorded);
 
     Rig r(tool);
     r.c.variants().roadmassugu = 0;
@@ -287,18 +279,55 @@ void tst_RoadRiver::pathLimit() {
     r.lines.kawawaku = kawawaku;
     r.c.curve().arm();
     r.press(QPointF(20, 100));
-    int x = 20;
-    for (int i = 0; i < moves; ++i)
-        r.drag(QPointF(x += 2, 100));
-    QCOMPARE(r.pixel(x, 100) == int(band), !cutShort);
-    const int before = r.count(lineColour);
-    r.release(QPointF(x, 100));
-    QCOMPARE(r.count(lineColour) > before, releaseDraws);
-    QCOMPARE(r.c.stroke().pathcount, 0);
+    // Back and forth along three rows, one pixel a move.
+    QPointF p(20, 100);
+    for (int i = 0; i < moves; ++i) {
+        const int lap = i / 560;
+        p = QPointF(lap % 2 ? 580 - i % 560 : 20 + i % 560, 100 + 120 * (lap % 3));
+        r.drag(p);
+    }
+    QCOMPARE(r.c.stroke().path.size(), recorded ? size_t(moves) : size_t(0));
+    // The band lies under the first drag points and the last one.
+    QCOMPARE(r.pixel(120, 100), int(tool == 2 || kawawaku ? kGrey : kCyan));
+    if (recorded) QCOMPARE(r.pixel(int(p.x()), int(p.y())), int(kGrey));
+    r.release(p);
+    if (recorded) {
+        // The line runs from the first drag points to the last one.
+        QCOMPARE(r.pixel(120, 100), int(lineColour));
+        QCOMPARE(r.pixel(int(p.x()), int(p.y())), int(lineColour));
+    }
+    QVERIFY(r.c.stroke().path.empty());
     QVERIFY(r.penRestored());
     QVERIFY(r.c.curve().bending());
-    QCOMPARE(r.c.curve().magex2, float(x));
+    QCOMPARE(r.c.curve().magex2, float(p.x()));
     QVERIFY(r.releaseStored());
+}
+
+// The path is bounded only to keep memory in check: a stroke that reaches the
+// bound ends there cleanly, its centre line drawn over the whole path, the pen
+// back and the map stored; further moves and the late release draw nothing.
+void tst_RoadRiver::pathBoundEndsStrokeWithCentreLine() {
+    Rig r(2);
+    r.c.variants().roadmassugu = 0;
+    r.lines.roadwidth = 2; // 10 wide
+    r.press(QPointF(100, 100));
+    // Back and forth along one row, a pixel a move, until the bound is reached.
+    for (size_t i = 1; i <= StrokeState::kPathLimit; ++i) {
+        const int step = int(i % 800);
+        r.drag(QPointF(step <= 400 ? 100 + step : 900 - step, 100));
+    }
+    QVERIFY(!r.c.strokeOpen());
+    QVERIFY(r.c.stroke().path.empty());
+    QVERIFY(r.penRestored());
+    QVERIFY(r.releaseStored());
+    for (int x = 101; x <= 500; ++x) {
+        QCOMPARE(r.pixel(x, 100), int(kWhite));
+        QCOMPARE(r.pixel(x, 103), int(kGrey));
+    }
+    const QImage ended = r.c.picmain().image().copy();
+    r.drag(QPointF(300, 300));
+    r.release(QPointF(300, 300));
+    QCOMPARE(r.c.picmain().image(), ended);
 }
 
 void tst_RoadRiver::bending_data() {
@@ -414,26 +443,79 @@ void tst_RoadRiver::undoAfterBentLineGoesBeforeBaseLine() {
     QCOMPARE(r.c.undo().stepBack(), beforeBase);
 }
 
-// A free line drawn while armed becomes the base line: the stroke after it bends,
-// so its press stores no snapshot and keeps the backup from before the free line.
-void tst_RoadRiver::armedFreeLineMakesNextPressSkipSnapshot() {
-    Rig r(0);
-    const QImage blank = r.c.picmain().image().copy();
+void tst_RoadRiver::strokeAfterBaseLineKeepsIt_data() {
+    QTest::addColumn<int>("baseTool");
+    QTest::addColumn<bool>("baseStraight"); // straight road or river
+    QTest::addColumn<int>("tool");
+    QTest::addColumn<bool>("straight");
+    struct Row {
+        const char* name;
+        int tool;
+        bool straight;
+    };
+    // Every tool that cannot bend, and the bending tools after another's base line.
+    const Row cannotBend[] = {
+        {"free line", 0, false},   {"railway", 3, false},          {"rectangle", 5, false},
+        {"circle", 6, false},      {"filled rectangle", 7, false}, {"filled circle", 8, false},
+        {"eraser", 9, false},      {"paint bucket", 10, false},    {"stamp", 11, false},
+        {"text", 12, false},       {"selection", 13, false},       {"big stamp", 15, false},
+        {"user stamp", 16, false}, {"freehand road", 2, false},    {"freehand river", 4, false},
+    };
+    for (const Row& t : cannotBend) {
+        QTest::addRow("straight line, then %s", t.name) << 1 << true << t.tool << t.straight;
+        QTest::addRow("JR railway, then %s", t.name) << 3 << true << t.tool << t.straight;
+    }
+    QTest::newRow("JR railway, then straight line") << 3 << true << 1 << true;
+    QTest::newRow("free line, then straight line") << 0 << true << 1 << true;
+    QTest::newRow("straight road, then straight line") << 2 << true << 1 << true;
+    QTest::newRow("straight line, then straight road") << 1 << true << 2 << true;
+    QTest::newRow("straight river, then straight road") << 4 << true << 2 << true;
+    QTest::newRow("freehand road, then straight road") << 2 << false << 2 << true;
+}
+
+// A stroke made while the curve option is armed stays on the map when the next
+// stroke cannot bend it: that press takes its snapshot and backup as usual, so a
+// circle's preview never copies a stale backup over it, and one undo goes back
+// to the map with the armed stroke on it.
+void tst_RoadRiver::strokeAfterBaseLineKeepsIt() {
+    QFETCH(int, baseTool);
+    QFETCH(bool, baseStraight);
+    QFETCH(int, tool);
+    QFETCH(bool, straight);
+    Rig r(baseTool);
+    r.c.picmain().penColor = kBlack;
+    r.c.picmain().penWidth = 1;
+    r.c.picmain().penStyle = Surface::PenSolid;
+    r.map.mojiretu = QStringLiteral("W");
+    r.c.variants().roadmassugu = baseStraight ? -1 : 0;
+    r.c.variants().kawamassugu = baseStraight ? -1 : 0;
     r.c.curve().arm();
-    r.press(QPointF(50, 50));
-    r.drag(QPointF(120, 90));
-    r.release(QPointF(120, 90));
-    QVERIFY(r.c.curve().bending());
-    QCOMPARE(QPointF(r.c.curve().magex1, r.c.curve().magey1), QPointF(50, 50));
+    r.stroke(QPointF(100, 200), QPointF(300, 200));
+    const QImage withBase = r.c.picmain().image().copy();
+    QVERIFY(r.count(kWhite) < 640 * 480);
+
+    r.c.setToolState(ToolState(tool));
+    r.c.variants().roadmassugu = straight ? -1 : 0;
+    r.c.variants().kawamassugu = straight ? -1 : 0;
+    r.c.picmain().fillColor = 0x0000FF;
     const int slot = r.c.undo().undoindex;
-    r.c.setToolState(ToolState::Rectangle);
-    r.press(QPointF(300, 300));
-    QCOMPARE(r.c.undo().undoindex, slot);
-    QCOMPARE(r.c.picback().image(), blank);
-    r.release(QPointF(360, 340));
-    QVERIFY(!r.c.curve().bending());
-    r.press(QPointF(10, 10));
+    r.drag(QPointF(400, 300), 0, 0);
+    r.press(QPointF(400, 300));
     QCOMPARE(r.c.undo().undoindex, (slot + 1) % 6);
+    QCOMPARE(r.c.picback().image(), withBase);
+    QVERIFY(!r.c.curve().bending());
+    for (int i = 1; i <= 5; ++i)
+        r.drag(QPointF(400 + 10 * i, 300 + 8 * i));
+    r.release(QPointF(450, 340));
+
+    // Every pixel the armed stroke inked is still there (the bucket may fill around it).
+    const QImage& now = r.c.picmain().image();
+    for (int y = 150; y <= 250; ++y)
+        for (int x = 60; x <= 340; ++x)
+            if ((withBase.pixel(x, y) & 0xFFFFFF) != kWhite &&
+                (withBase.pixel(x, y) & 0xFFFFFF) != kGrey)
+                QCOMPARE(now.pixel(x, y), withBase.pixel(x, y));
+    QCOMPARE(r.c.undo().stepBack(), withBase);
 }
 
 void tst_RoadRiver::rightPressDrawsNothing_data() {
@@ -460,7 +542,7 @@ void tst_RoadRiver::rightPressDrawsNothing() {
     QCOMPARE(r.c.undo().undoindex, 0);
     QVERIFY(!r.c.ov().Line1.visible);
     QVERIFY(r.penRestored());
-    QCOMPARE(r.c.stroke().pathcount, 0);
+    QVERIFY(r.c.stroke().path.empty());
 }
 
 // Through the window: the palette chooses the road, its right button the
@@ -478,9 +560,9 @@ void tst_RoadRiver::paletteChoosesRoadAndRiver() {
     f.press(QPoint(40, 200));
     for (int x = 60; x <= 400; x += 20)
         f.drag(QPoint(x, 200 + x / 10));
-    QVERIFY(c.stroke().pathcount > 0);
+    QVERIFY(!c.stroke().path.empty());
     f.release(QPoint(400, 240));
-    QCOMPARE(c.stroke().pathcount, 0);
+    QVERIFY(c.stroke().path.empty());
     QVERIFY(countPixels(c.picmain().image(), kWhite, QRect(60, 190, 340, 60)) < 340 * 60);
 
     f.chooseTool(4);

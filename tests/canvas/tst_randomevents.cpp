@@ -1,12 +1,13 @@
-// A child presses anything in any order: random pointer events in every tool
-// state, with every button and key combination, never crash the canvas, never
-// leave it without a bitmap and never lose the undo ring.
+// Random-event test: a child presses anything in any order. Random pointer events
+// in every tool state, with every button and key combination, never crash the
+// canvas, never leave it without a bitmap, never lose the undo ring, and never
+// leave a stroke's borrowed pen behind once no stroke is open.
 #include "support/TestSupport.h"
 
 #include <QRandomGenerator>
 #include <QtTest>
 
-class TestRobustness : public QObject {
+class TestRandomEvents : public QObject {
     Q_OBJECT
 private slots:
     void randomEventsInEveryState_data();
@@ -18,13 +19,13 @@ namespace {
 const int kStates[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16};
 }
 
-void TestRobustness::randomEventsInEveryState_data() {
+void TestRandomEvents::randomEventsInEveryState_data() {
     QTest::addColumn<int>("state");
     for (int s : kStates)
         QTest::addRow("state %d", s) << s;
 }
 
-void TestRobustness::randomEventsInEveryState() {
+void TestRandomEvents::randomEventsInEveryState() {
     QFETCH(int, state);
     CanvasRig r(state);
     // Pictures the stamp and paste tools paint from.
@@ -67,14 +68,20 @@ void TestRobustness::randomEventsInEveryState() {
             break;
         }
         // Edge drags come and go; keep exercising the tool of this row.
-        if (!isEdgeDrag(r.map.toolstate) && rng.bounded(50) == 0) r.c.setToolState(ToolState(state));
+        if (!isEdgeDrag(r.map.toolstate) && rng.bounded(50) == 0)
+            r.c.setToolState(ToolState(state));
         QVERIFY(r.c.picmain().width() > 0 && r.c.picmain().height() > 0);
         QVERIFY(r.c.undo().undoindex >= 0 && r.c.undo().undoindex < 6);
-        QVERIFY(r.c.stroke().pathcount >= 0 && r.c.stroke().pathcount <= StrokeState::kPathLength);
+        QVERIFY(r.c.stroke().path.size() <= StrokeState::kPathLimit);
+        if (!r.c.strokeOpen()) {
+            QVERIFY(!r.c.stroke().motopen);
+            QVERIFY(r.c.stroke().path.empty());
+            QVERIFY(!r.c.ov().Line1.visible);
+        }
     }
 }
 
-void TestRobustness::randomEventsThroughTheWindow() {
+void TestRandomEvents::randomEventsThroughTheWindow() {
     WindowFixture f;
     QRandomGenerator rng(7);
     f.services.colorAnswers.assign(200, std::nullopt);
@@ -103,5 +110,5 @@ void TestRobustness::randomEventsThroughTheWindow() {
     QVERIFY(f.w->isVisible());
 }
 
-QTEST_MAIN(TestRobustness)
-#include "tst_robustness.moc"
+QTEST_MAIN(TestRandomEvents)
+#include "tst_randomevents.moc"
