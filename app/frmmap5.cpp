@@ -17,6 +17,7 @@ frmmap5::frmmap5(Services& s, QWidget* parent) : QMainWindow(parent), editor_(s)
     connectLineSettings();
     connectStampPalette();
     connectEditing();
+    connectFiles();
     editor_.addListener(this);
     Form_Load();
 }
@@ -81,6 +82,7 @@ void frmmap5::overlaysChanged() {
 }
 
 void frmmap5::canvasResized() {
+    if (editor_.canvas().picmain().size() != rangedCanvas_) applyScrollRanges();
     ui_.picmain->syncSize();
     ui_.picmain->update();
 }

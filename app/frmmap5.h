@@ -6,6 +6,8 @@
 #include "app/MainControls.h"
 #include "editor/EditorListener.h"
 #include "editor/MapEditor.h"
+#include "files/MapFiles.h"
+#include "files/frmhyojiHost.h"
 
 #include <QMainWindow>
 
@@ -17,6 +19,8 @@ public:
 
     MapEditor& editor() { return editor_; }
     MainControls& controls() { return ui_; }
+    MapFiles& files() { return files_; }
+    frmhyojiHost& fullView() { return fullView_; }
 
     // Layout.
     void set_form();
@@ -27,6 +31,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
 
 private:
     // EditorListener.
@@ -44,6 +49,9 @@ private:
     void connectLineSettings();
     void connectStampPalette();
     void connectEditing();
+    void connectFiles();
+    // The scroll ranges for the canvas's and the window's size now.
+    void applyScrollRanges();
 
     // Tool palette.
     void imgtool_MouseDown(int index, int button);
@@ -72,5 +80,8 @@ private:
 
     MapEditor editor_;
     MainControls ui_;
+    MapFiles files_{editor_};
+    frmhyojiHost fullView_{editor_, this};
+    QSize rangedCanvas_{640, 480}; // the canvas size the scroll ranges were set for
     bool ending_ = false;
 };
