@@ -58,6 +58,43 @@ bool bmpMayLeaveGaps(const QByteArray& b) {
     return b.size() < offset + stride * h;
 }
 
+// A run-length BMP describes at most one run of 255 pixels in two bytes: a file
+// declaring far more pixels than its bytes could describe is not a picture, however
+// small its header claims it is to allocate.
+bool plausibleSize(const QByteArray& b, QSize size) {
+    if (b.size() < 34 || b[0] != 'B' || b[1] != 'M') return true;
+    const auto* p = reinterpret_cast<const uchar*>(b.constData());
+    if (qFromLittleEndian<quint32>(p + 14) < 40) return true;
+    const quint32 compression = qFromLittleEndian<quint32>(p + 30);
+    if (compression != 1 && compression != 2) return true;
+    return qint64(size.width()) * size.height() <= qint64(b.size()) * 128;
+}
+
+// The program's own maps: an uncompressed 24-bit BMP with the plain 40-byte header
+// and all its rows, read directly (the common case, and the fastest).
+std::optional<QImage> plainBmp24(const QByteArray& b, QSize size) {
+    if (b.size() < 54) return std::nullopt;
+    const auto* p = reinterpret_cast<const uchar*>(b.constData());
+    const qint64 offset = qFromLittleEndian<quint32>(p + 10);
+    const qint32 h = qFromLittleEndian<qint32>(p + 22);
+    if (qFromLittleEndian<quint32>(p + 14) != 40 || qFromLittleEndian<quint16>(p + 26) != 1 ||
+        qFromLittleEndian<quint16>(p + 28) != 24 || qFromLittleEndian<quint32>(p + 30) != 0 ||
+        offset < 54)
+        return std::nullopt;
+    const int w = size.width(), rows = size.height();
+    const qint64 stride = (qint64(w) * 3 + 3) & ~qint64(3);
+    if (offset + stride * rows > b.size()) return std::nullopt;
+    QImage img(size, QImage::Format_RGB32);
+    if (img.isNull()) return std::nullopt;
+    for (int y = 0; y < rows; ++y) {
+        // Bottom-up unless the height is negative.
+        const uchar* src = p + offset + stride * (h > 0 ? rows - 1 - y : y);
+        auto* dst = reinterpret_cast<QRgb*>(img.scanLine(y));
+        for (int x = 0; x < w; ++x, src += 3) dst[x] = 0xFF000000u | src[2] << 16 | src[1] << 8 | src[0];
+    }
+    return img;
+}
+
 // Opaque black for palette entries a file uses but does not define.
 void completeColourTable(QImage& img) {
     const int entries = img.depth() == 1 ? 2 : img.depth() == 8 ? 256 : 0;
@@ -121,22 +158,38 @@ std::optional<QImage> decode(const QByteArray& bytes) {
     buf.open(QIODevice::ReadOnly);
     QImageReader reader(&buf);
     reader.setAutoTransform(true);
-    // The header's size decides before a single pixel is allocated.
-    const QSize size = reader.size();
-    if (!picturelimits::pictureAllowed(size)) return std::nullopt;
-    const QImage::Format format = reader.imageFormat();
-    if (format == QImage::Format_Invalid) return std::nullopt;
+    // The header's size decides before a single pixel is allocated (a top-down
+    // BMP reports a negative height).
+    const QSize declared = reader.size();
+    if (declared.width() <= 0 || declared.height() == 0 || declared == QSize(-1, -1))
+        return std::nullopt;
+    const QSize size(declared.width(), qAbs(declared.height()));
+    if (!picturelimits::pictureAllowed(size) || !plausibleSize(bytes, size)) return std::nullopt;
 
-    if (!bmpMayLeaveGaps(bytes)) {
+    const bool bmp = bytes.startsWith("BM");
+    if (bmp) {
+        if (auto plain = plainBmp24(bytes, size)) return plain;
+    }
+    if (!bmp) {
         QImage img = reader.read();
         if (img.isNull() || !picturelimits::pictureAllowed(img.size())) return std::nullopt;
         return opaqueOnWhite(std::move(img));
     }
-    // Decoded twice into buffers filled differently: a pixel that differs was
-    // never written by the decoder and comes out white.
+    // Other BMPs are decoded twice into buffers filled differently: a pixel that
+    // differs was never written by the decoder (a run-length stream that stops or
+    // skips, rows the file lacks, data read from the wrong place) and comes out white.
+    const QImage::Format format = reader.imageFormat();
+    if (format == QImage::Format_Invalid) return std::nullopt;
     QImage low = decodeInto(bytes, size, format, 0x00);
     QImage high = decodeInto(bytes, size, format, 0xFF);
-    if (low.isNull() || high.isNull() || low.size() != high.size()) return std::nullopt;
+    if (low.isNull() || high.isNull() || low.size() != high.size()) {
+        // A top-down BMP is decoded into the reader's own buffer: accepted only when
+        // the file holds every row.
+        if (bmpMayLeaveGaps(bytes)) return std::nullopt;
+        QImage img = reader.read();
+        if (img.isNull() || img.size() != size) return std::nullopt;
+        return opaqueOnWhite(std::move(img));
+    }
     QImage out = opaqueOnWhite(std::move(low));
     const QImage other = opaqueOnWhite(std::move(high));
     for (int y = 0; y < out.height(); ++y) {
