@@ -60,8 +60,13 @@ void MapFiles::yomikomu() {
                                std::clamp(size.height(), picturelimits::kMinCanvasSide, cap.height()));
         }
     }
-    c.picmain().resize(canvasSize.width(), canvasSize.height());
-    c.picmain().setPicture(*picture);
+    if (size == canvasSize) {
+        // The picture is the whole new map: taken as it is, without a copy.
+        c.picmain().adopt(*picture);
+    } else {
+        c.picmain().resize(canvasSize.width(), canvasSize.height());
+        c.picmain().setPicture(*picture);
+    }
     // The backup follows the opened map.
     c.picback().adopt(c.picmain().image());
     // A map showing only part of its picture must not replace the whole picture.

@@ -219,7 +219,8 @@ QByteArray bmpBytes(const QImage& image) {
     const int w = img.width(), h = img.height();
     const qint64 rowBytes = (qint64(w) * 3 + 3) & ~qint64(3);
     const quint32 dataSize = quint32(rowBytes * h);
-    QByteArray out(qsizetype(54 + dataSize), '\0');
+    QByteArray out(qsizetype(54 + dataSize), Qt::Uninitialized);
+    std::fill(out.data(), out.data() + 54, '\0');
     auto* o = reinterpret_cast<uchar*>(out.data());
     auto put16 = [&](int at, quint16 v) { qToLittleEndian(v, o + at); };
     auto put32 = [&](int at, quint32 v) { qToLittleEndian(v, o + at); };
@@ -236,10 +237,11 @@ QByteArray bmpBytes(const QImage& image) {
     put32(34, dataSize);
     put32(38, 3780); // 96 dpi
     put32(42, 3780);
-    // Rows bottom-up, blue-green-red, each padded to four bytes (the padding stays 0).
+    // Rows bottom-up, blue-green-red, each padded to four bytes of 0.
     for (int y = 0; y < h; ++y) {
         const auto* px = reinterpret_cast<const QRgb*>(img.constScanLine(y));
         uchar* row = o + 54 + rowBytes * (h - 1 - y);
+        std::fill(row + 3 * qint64(w), row + rowBytes, uchar(0));
         for (int x = 0; x < w; ++x) {
             const QRgb c = px[x];
             row[3 * x] = uchar(c);
