@@ -34,7 +34,8 @@ struct Files {
         editor.startValues();
         QImage img(W, H, QImage::Format_RGB32);
         for (int y = 0; y < H; ++y)
-            for (int x = 0; x < W; ++x) img.setPixel(x, y, qRgb(x % 256, y % 256, (x ^ y) % 256));
+            for (int x = 0; x < W; ++x)
+                img.setPixel(x, y, qRgb(x % 256, y % 256, (x ^ y) % 256));
         picturefile::saveBmp(img, map);
         QFile f(map);
         f.open(QIODevice::ReadOnly);
@@ -50,7 +51,8 @@ struct Files {
         return f.readAll();
     }
     void plainWrite(bool sync) const {
-        const int fd = ::open(QFile::encodeName(copy).constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        const int fd =
+            ::open(QFile::encodeName(copy).constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         qint64 done = 0;
         while (done < bytes.size()) {
             const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
@@ -84,7 +86,8 @@ double plainSeconds() {
             const auto s = std::chrono::steady_clock::now();
             benchmark::DoNotOptimize(files().plainRead());
             files().plainWrite(true);
-            t.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - s).count());
+            t.push_back(
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - s).count());
         }
         std::nth_element(t.begin(), t.begin() + 15, t.end());
         return t[15];
@@ -97,7 +100,8 @@ template <typename Fn> void timeAgainstPlain(benchmark::State& state, Fn&& fn) {
     for (auto _ : state) {
         const auto s = std::chrono::steady_clock::now();
         fn();
-        const double t = std::chrono::duration<double>(std::chrono::steady_clock::now() - s).count();
+        const double t =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - s).count();
         state.SetIterationTime(t);
         total += t;
     }

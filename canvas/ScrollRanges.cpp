@@ -6,7 +6,9 @@
 
 namespace scrollranges {
 
-double factor(int innerHeight) { return innerHeight > 0 ? innerHeight / 554.0 : 1.0; }
+double factor(int innerHeight) {
+    return innerHeight > 0 ? innerHeight / 554.0 : 1.0;
+}
 
 ScrollRanges formula(QSize canvas, double k) {
     const double w = canvas.width(), h = canvas.height();

@@ -12,7 +12,9 @@ namespace {
 const QString cr(QChar(13));
 
 // Overwrite save is for a map saved as a lower-case ".bmp" file, the program's own kind.
-bool bmpName(const QString& path) { return path.endsWith(QStringLiteral("bmp")); }
+bool bmpName(const QString& path) {
+    return path.endsWith(QStringLiteral("bmp"));
+}
 
 QString reasonOf(picturefile::SaveError e) {
     switch (e) {
@@ -31,7 +33,8 @@ void MapFiles::yomikomu() {
     Services& services = editor_.services();
     dialogName_.clear();
     const auto chosen = services.openFile(
-        {QStringLiteral("ビットマップ|*.bmp|メタファイル|*.wmf|gifファイル|*.gif|ｊｐｇファイル|*.jpg"),
+        {QStringLiteral(
+             "ビットマップ|*.bmp|メタファイル|*.wmf|gifファイル|*.gif|ｊｐｇファイル|*.jpg"),
          QString(), QString(), false, QString()});
     if (!chosen || chosen->isEmpty()) return;
     dialogName_ = *chosen;
@@ -42,22 +45,24 @@ void MapFiles::yomikomu() {
     Canvas& c = editor_.canvas();
     // A paste being placed ends first, and a pending curve with it, so that nothing
     // of the old map comes back with the next move.
-    if (editor_.toolState() == ToolState::PastePlacement) editor_.setToolState(ToolState::Selection);
+    if (editor_.toolState() == ToolState::PastePlacement)
+        editor_.setToolState(ToolState::Selection);
     c.ov().Shape3.visible = false;
     c.curve() = CurveState();
 
     const QSize size = picture->size();
     QSize canvasSize = c.picmain().size();
     if (size.width() > canvasSize.width() || size.height() > canvasSize.height()) {
-        const auto answer = services.messageBox(
-            QStringLiteral("地図の大きさが画面より大きいです。") + cr + cr +
-                QStringLiteral("画面を地図の大きさに合わせますか。"),
-            QStringLiteral("画面の変更"), Services::Buttons::YesNo);
+        const auto answer =
+            services.messageBox(QStringLiteral("地図の大きさが画面より大きいです。") + cr + cr +
+                                    QStringLiteral("画面を地図の大きさに合わせますか。"),
+                                QStringLiteral("画面の変更"), Services::Buttons::YesNo);
         if (answer == Services::Answer::Yes) {
             // Both sides follow the picture, within the canvas's limits.
             const QSize cap = picturelimits::kMaxCanvas;
-            canvasSize = QSize(std::clamp(size.width(), picturelimits::kMinCanvasSide, cap.width()),
-                               std::clamp(size.height(), picturelimits::kMinCanvasSide, cap.height()));
+            canvasSize =
+                QSize(std::clamp(size.width(), picturelimits::kMinCanvasSide, cap.width()),
+                      std::clamp(size.height(), picturelimits::kMinCanvasSide, cap.height()));
         }
     }
     if (size == canvasSize) {
@@ -153,8 +158,8 @@ bool MapFiles::applyMapSize(const QString& heightText, const QString& widthText)
     const double h = leadingNumber(heightText);
     const double w = leadingNumber(widthText);
     if (h <= kMinSide || h > kMaxHeight || w <= kMinSide || w > kMaxWidth) {
-        editor_.services().messageBox(QStringLiteral("まちがい"), QStringLiteral("大きさを変えてね。"),
-                                      Services::Buttons::Ok);
+        editor_.services().messageBox(QStringLiteral("まちがい"),
+                                      QStringLiteral("大きさを変えてね。"), Services::Buttons::Ok);
         return false;
     }
     editor_.resizeMap(std::clamp(vbround(w), kMinSide + 1, kMaxWidth),

@@ -29,4 +29,6 @@ void frmhyoji::paintEvent(QPaintEvent*) {
     p.drawImage(0, 0, picture_);
 }
 
-void frmhyoji::mousePressEvent(QMouseEvent*) { close(); }
+void frmhyoji::mousePressEvent(QMouseEvent*) {
+    close();
+}

@@ -2,7 +2,9 @@
 
 #include "editor/MapEditor.h"
 
-frmhyojiHost::~frmhyojiHost() { delete view_.data(); }
+frmhyojiHost::~frmhyojiHost() {
+    delete view_.data();
+}
 
 frmhyoji* frmhyojiHost::open() {
     if (!view_) view_ = new frmhyoji(editor_.canvas(), editor_.services().screenSize());

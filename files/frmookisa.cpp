@@ -12,7 +12,9 @@
 #include <QPushButton>
 
 namespace {
-int twips(double t, double dpi) { return vbround(t * dpi / 1440.0); }
+int twips(double t, double dpi) {
+    return vbround(t * dpi / 1440.0);
+}
 } // namespace
 
 frmookisa::frmookisa(MapEditor& editor, MapFiles& files, QWidget* parent)

@@ -21,8 +21,8 @@ public:
     // Loads the dialog afresh and shows it modally through the services.
     static void showModal(MapEditor& editor, MapFiles& files, QWidget* parent);
 
-    QLineEdit* Text1 = nullptr; // height
-    QLineEdit* Text2 = nullptr; // width
+    QLineEdit* Text1 = nullptr;      // height
+    QLineEdit* Text2 = nullptr;      // width
     QPushButton* Command1 = nullptr; // きめる
     QPushButton* Command2 = nullptr; // やめる
     QLabel* Label1 = nullptr;

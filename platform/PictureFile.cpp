@@ -90,7 +90,8 @@ std::optional<QImage> plainBmp24(const QByteArray& b, QSize size) {
         // Bottom-up unless the height is negative.
         const uchar* src = p + offset + stride * (h > 0 ? rows - 1 - y : y);
         auto* dst = reinterpret_cast<QRgb*>(img.scanLine(y));
-        for (int x = 0; x < w; ++x, src += 3) dst[x] = 0xFF000000u | src[2] << 16 | src[1] << 8 | src[0];
+        for (int x = 0; x < w; ++x, src += 3)
+            dst[x] = 0xFF000000u | src[2] << 16 | src[1] << 8 | src[0];
     }
     return img;
 }
@@ -141,7 +142,9 @@ QImage decodeInto(const QByteArray& bytes, QSize size, QImage::Format format, uc
 
 } // namespace
 
-void setMetafilePlayer(MetafilePlayer player) { metafilePlayer() = std::move(player); }
+void setMetafilePlayer(MetafilePlayer player) {
+    metafilePlayer() = std::move(player);
+}
 
 std::optional<QImage> decode(const QByteArray& bytes) {
     if (bytes.isEmpty()) return std::nullopt;
@@ -213,9 +216,10 @@ std::optional<QImage> load(const QString& path) {
 }
 
 QByteArray bmpBytes(const QImage& image) {
-    const QImage img = image.format() == QImage::Format_RGB32 || image.format() == QImage::Format_ARGB32
-                           ? image
-                           : image.convertToFormat(QImage::Format_RGB32);
+    const QImage img =
+        image.format() == QImage::Format_RGB32 || image.format() == QImage::Format_ARGB32
+            ? image
+            : image.convertToFormat(QImage::Format_RGB32);
     const int w = img.width(), h = img.height();
     const qint64 rowBytes = (qint64(w) * 3 + 3) & ~qint64(3);
     const quint32 dataSize = quint32(rowBytes * h);
@@ -276,11 +280,11 @@ SaveError writeBmp(const QImage& image, const QString& path,
     const QFileInfo target(path);
     static std::atomic<int> serial{0};
     // The temporary file lies beside the target, so the rename stays on one file system.
-    const QByteArray temp = QFile::encodeName(
-        target.absolutePath() + QStringLiteral("/.%1.%2-%3.tmp")
-                                    .arg(target.fileName())
-                                    .arg(::getpid())
-                                    .arg(serial.fetch_add(1)));
+    const QByteArray temp =
+        QFile::encodeName(target.absolutePath() + QStringLiteral("/.%1.%2-%3.tmp")
+                                                      .arg(target.fileName())
+                                                      .arg(::getpid())
+                                                      .arg(serial.fetch_add(1)));
     const int fd = ::open(temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd < 0) return errorOf(errno);
     qint64 done = 0;

@@ -54,7 +54,8 @@ struct Rig {
 QImage pattern(int w, int h) {
     QImage img(w, h, QImage::Format_RGB32);
     for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) img.setPixel(x, y, qRgb(x % 251, y % 241, (x + y) % 7 * 30));
+        for (int x = 0; x < w; ++x)
+            img.setPixel(x, y, qRgb(x % 251, y % 241, (x + y) % 7 * 30));
     return img;
 }
 
@@ -115,13 +116,20 @@ void TestMapFiles::openPlacesPicture_data() {
     QTest::addColumn<bool>("overwritable");
     QTest::addColumn<bool>("exact");
     const int yes = int(Answer::Yes), no = int(Answer::No);
-    QTest::newRow("500x300 fits") << QSize(500, 300) << "m.bmp" << -1 << QSize(640, 480) << true << true;
-    QTest::newRow("800x300, Yes") << QSize(800, 300) << "m.bmp" << yes << QSize(800, 300) << true << true;
-    QTest::newRow("800x300, No: a crop") << QSize(800, 300) << "m.bmp" << no << QSize(640, 480) << false << true;
-    QTest::newRow("800x10, Yes: at least 25") << QSize(800, 10) << "m.bmp" << yes << QSize(800, 25) << true << true;
-    QTest::newRow("5000x100, Yes: the cap") << QSize(5000, 100) << "m.bmp" << yes << QSize(4096, 100) << false << true;
-    QTest::newRow("upper-case BMP") << QSize(100, 50) << "M.BMP" << -1 << QSize(640, 480) << false << true;
-    QTest::newRow("JPEG named .bmp") << QSize(100, 50) << "photo.bmp" << -1 << QSize(640, 480) << true << false;
+    QTest::newRow("500x300 fits") << QSize(500, 300) << "m.bmp" << -1 << QSize(640, 480) << true
+                                  << true;
+    QTest::newRow("800x300, Yes") << QSize(800, 300) << "m.bmp" << yes << QSize(800, 300) << true
+                                  << true;
+    QTest::newRow("800x300, No: a crop")
+        << QSize(800, 300) << "m.bmp" << no << QSize(640, 480) << false << true;
+    QTest::newRow("800x10, Yes: at least 25")
+        << QSize(800, 10) << "m.bmp" << yes << QSize(800, 25) << true << true;
+    QTest::newRow("5000x100, Yes: the cap")
+        << QSize(5000, 100) << "m.bmp" << yes << QSize(4096, 100) << false << true;
+    QTest::newRow("upper-case BMP")
+        << QSize(100, 50) << "M.BMP" << -1 << QSize(640, 480) << false << true;
+    QTest::newRow("JPEG named .bmp")
+        << QSize(100, 50) << "photo.bmp" << -1 << QSize(640, 480) << true << false;
 }
 
 void TestMapFiles::openPlacesPicture() {
@@ -143,13 +151,15 @@ void TestMapFiles::openPlacesPicture() {
 
     QCOMPARE(r.services.fileRequests.size(), 1);
     QCOMPARE(r.services.fileRequests[0].filter,
-             QStringLiteral("ビットマップ|*.bmp|メタファイル|*.wmf|gifファイル|*.gif|ｊｐｇファイル|*.jpg"));
+             QStringLiteral(
+                 "ビットマップ|*.bmp|メタファイル|*.wmf|gifファイル|*.gif|ｊｐｇファイル|*.jpg"));
     QCOMPARE(r.services.fileRequests[0].initialName, QString());
     QCOMPARE(r.services.messages.size(), answer >= 0 ? 1 : 0);
     if (answer >= 0) {
         const QString cr(QChar(13));
-        QCOMPARE(r.services.messages[0].text, QStringLiteral("地図の大きさが画面より大きいです。") + cr + cr +
-                                                  QStringLiteral("画面を地図の大きさに合わせますか。"));
+        QCOMPARE(r.services.messages[0].text,
+                 QStringLiteral("地図の大きさが画面より大きいです。") + cr + cr +
+                     QStringLiteral("画面を地図の大きさに合わせますか。"));
         QCOMPARE(r.services.messages[0].title, QStringLiteral("画面の変更"));
         QCOMPARE(r.services.messages[0].buttons, Services::Buttons::YesNo);
     }
@@ -158,7 +168,8 @@ void TestMapFiles::openPlacesPicture() {
     const QRect shown = QRect(QPoint(0, 0), picture).intersected(r.map().rect());
     if (exact) QCOMPARE(r.map().copy(shown), src.copy(shown));
     // Everything outside the picture is white, the earlier stroke included.
-    QCOMPARE(countPixels(r.map(), 0xFFFFFF), canvas.width() * canvas.height() - shown.width() * shown.height());
+    QCOMPARE(countPixels(r.map(), 0xFFFFFF),
+             canvas.width() * canvas.height() - shown.width() * shown.height());
     QCOMPARE(r.editor.mappath(), file);
     QCOMPARE(r.files.uwagakiEnabled(), overwritable);
     QCOMPARE(r.c().undo().undoindex, undoindex);
@@ -278,7 +289,8 @@ void TestMapFiles::saveOpenRoundTripIsExact() {
     Rig other;
     other.open(r.path(QStringLiteral("trip.bmp")));
     QCOMPARE(other.map().copy(QRect(0, 0, 333, 211)), saved);
-    QCOMPARE(countPixels(other.map(), 0xFFFFFF), 640 * 480 - 333 * 211 + countPixels(saved, 0xFFFFFF));
+    QCOMPARE(countPixels(other.map(), 0xFFFFFF),
+             640 * 480 - 333 * 211 + countPixels(saved, 0xFFFFFF));
 }
 
 void TestMapFiles::changesAfterSaveClearTheFlag_data() {
@@ -368,7 +380,8 @@ void TestMapFiles::pasteSurvivesSave() {
     QCOMPARE(r.editor.hozonflag(), -1);
     // The pasted picture still follows the pointer, whole.
     r.c().press({PointerEvent::Left, 0, QPointF(20, 20)});
-    for (int i = 1; i <= 100; ++i) r.c().move({PointerEvent::Left, 0, QPointF(20 + i, 20 + 2 * i)});
+    for (int i = 1; i <= 100; ++i)
+        r.c().move({PointerEvent::Left, 0, QPointF(20 + i, 20 + 2 * i)});
     r.c().release({PointerEvent::Left, 0, QPointF(120, 220)});
     QCOMPARE(countPixels(r.map(), 0xFF0000), 50 * 40);
     QCOMPARE(countPixels(r.map(), 0xFF0000, QRect(110, 210, 50, 40)), 50 * 40);
@@ -399,7 +412,8 @@ void TestMapFiles::openEndsPastePlacementAndCurve() {
 void TestMapFiles::failedWritesKeepTheOldFile_data() {
     QTest::addColumn<QString>("how");
     QTest::addColumn<QString>("reason");
-    QTest::newRow("read-only folder") << "read-only folder" << QStringLiteral("このフォルダには かきこめません。");
+    QTest::newRow("read-only folder")
+        << "read-only folder" << QStringLiteral("このフォルダには かきこめません。");
     QTest::newRow("disk full") << "disk full" << QStringLiteral("ディスクが いっぱいです。");
     QTest::newRow("killed before the rename") << "killed" << QString();
 }
@@ -432,7 +446,8 @@ void TestMapFiles::failedWritesKeepTheOldFile() {
         r.saveAs(old);
         if (r.services.messages.size() != 1) return 91;
         const QString cr(QChar(13));
-        if (r.services.messages[0].text != QStringLiteral("ほぞんできませんでした。") + cr + reason) return 92;
+        if (r.services.messages[0].text != QStringLiteral("ほぞんできませんでした。") + cr + reason)
+            return 92;
         if (r.editor.hozonflag() != 0) return 93;
         if (r.map() != before) return 94;
         return 0;
@@ -526,14 +541,16 @@ void TestMapFiles::menuAndButtons() {
     const MainMenus& m = f.w->controls().menus;
     QStringList items;
     for (QAction* a : m.mnufile->actions())
-        items << (a->isSeparator() ? QStringLiteral("-") : a->text() + u' ' + a->shortcut().toString());
-    QCOMPARE(items, (QStringList{QStringLiteral("ちずをよみこむ(&O)... Ctrl+O"), QStringLiteral("-"),
-                                 QStringLiteral("うわがきほぞんする(&S) Ctrl+S"), QStringLiteral("-"),
-                                 QStringLiteral("ちずをほぞんする(&A)... Ctrl+A"), QStringLiteral("-"),
-                                 QStringLiteral("いんさつする(&P) Ctrl+P"), QStringLiteral("-"),
-                                 QStringLiteral("地図を表示する(&H) F2"), QStringLiteral("-"),
-                                 QStringLiteral("クリップボードにコピー(&C) F1"), QStringLiteral("-"),
-                                 QStringLiteral("おわり(&X) Ctrl+F4")}));
+        items << (a->isSeparator() ? QStringLiteral("-")
+                                   : a->text() + u' ' + a->shortcut().toString());
+    QCOMPARE(items,
+             (QStringList{QStringLiteral("ちずをよみこむ(&O)... Ctrl+O"), QStringLiteral("-"),
+                          QStringLiteral("うわがきほぞんする(&S) Ctrl+S"), QStringLiteral("-"),
+                          QStringLiteral("ちずをほぞんする(&A)... Ctrl+A"), QStringLiteral("-"),
+                          QStringLiteral("いんさつする(&P) Ctrl+P"), QStringLiteral("-"),
+                          QStringLiteral("地図を表示する(&H) F2"), QStringLiteral("-"),
+                          QStringLiteral("クリップボードにコピー(&C) F1"), QStringLiteral("-"),
+                          QStringLiteral("おわり(&X) Ctrl+F4")}));
     QCOMPARE(m.mnuookisa->text(), QStringLiteral("地図の大きさを変える(&W)..."));
     QCOMPARE(m.mnuookisa->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_W));
     QVERIFY(m.mnuoption->actions().contains(m.mnuookisa));
@@ -560,7 +577,8 @@ void TestMapFiles::menuAndButtons() {
     QCOMPARE(ui.picmain->size(), QSize(640, 480));
     // F1 copies the map.
     m.mnuclip->trigger();
-    QCOMPARE(f.services.clipboard.convertToFormat(QImage::Format_RGB32), f.canvas().picmain().image());
+    QCOMPARE(f.services.clipboard.convertToFormat(QImage::Format_RGB32),
+             f.canvas().picmain().image());
 }
 
 QTEST_MAIN(TestMapFiles)

@@ -39,15 +39,24 @@ void TestMapSize::dialogChecksLimits_data() {
     QTest::addColumn<QString>("height");
     QTest::addColumn<QString>("width");
     QTest::addColumn<QSize>("result"); // empty: refused
-    QTest::newRow("25 x 25") << "25" << "25" << QSize(25, 25);
-    QTest::newRow("height 24") << "24" << "300" << QSize();
-    QTest::newRow("width 24") << "300" << "24" << QSize();
-    QTest::newRow("900 x 1500") << "900" << "1500" << QSize(1500, 900);
-    QTest::newRow("height 901") << "901" << "1500" << QSize();
-    QTest::newRow("width 1501") << "900" << "1501" << QSize();
-    QTest::newRow("empty height") << "" << "300" << QSize();
-    QTest::newRow("letters") << "abc" << "300" << QSize();
-    QTest::newRow("leading number") << "30x" << "40yz" << QSize(40, 30);
+    QTest::newRow("25 x 25") << "25"
+                             << "25" << QSize(25, 25);
+    QTest::newRow("height 24") << "24"
+                               << "300" << QSize();
+    QTest::newRow("width 24") << "300"
+                              << "24" << QSize();
+    QTest::newRow("900 x 1500") << "900"
+                                << "1500" << QSize(1500, 900);
+    QTest::newRow("height 901") << "901"
+                                << "1500" << QSize();
+    QTest::newRow("width 1501") << "900"
+                                << "1501" << QSize();
+    QTest::newRow("empty height") << ""
+                                  << "300" << QSize();
+    QTest::newRow("letters") << "abc"
+                             << "300" << QSize();
+    QTest::newRow("leading number") << "30x"
+                                    << "40yz" << QSize(40, 30);
 }
 
 void TestMapSize::dialogChecksLimits() {
@@ -118,7 +127,8 @@ void TestMapSize::shrinkThenGrowKeepsTopLeft() {
     WindowFixture f;
     QImage src(640, 480, QImage::Format_RGB32);
     for (int y = 0; y < 480; ++y)
-        for (int x = 0; x < 640; ++x) src.setPixel(x, y, qRgb(x % 200, y % 200, 9));
+        for (int x = 0; x < 640; ++x)
+            src.setPixel(x, y, qRgb(x % 200, y % 200, 9));
     f.canvas().picmain().setPicture(src);
     MapFiles& files = f.w->files();
     QVERIFY(files.applyMapSize(QStringLiteral("200"), QStringLiteral("300")));
@@ -138,7 +148,8 @@ void TestMapSize::rangeFormulas_data() {
     // 100 * 10 / 400 = 2.5 and 130 * 24 / 480 = 6.5: halves go to the even side.
     QTest::newRow("halves to even") << QSize(10, 24) << 554 << ScrollRanges{-1, 2, 0, 6};
     QTest::newRow("k 2") << QSize(1000, 800) << 1108 << ScrollRanges{-59, 125, 0, 108};
-    QTest::newRow("no inner height: k 1") << QSize(1000, 800) << 0 << ScrollRanges{-119, 250, 0, 217};
+    QTest::newRow("no inner height: k 1")
+        << QSize(1000, 800) << 0 << ScrollRanges{-119, 250, 0, 217};
 }
 
 void TestMapSize::rangeFormulas() {

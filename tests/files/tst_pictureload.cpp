@@ -29,8 +29,8 @@ QStringList suiteFiles(const QString& folder) {
 // ImageMagick's decode of a file as 8-bit RGB, the independent reference.
 QImage referenceDecode(const QString& path) {
     QProcess p;
-    p.start(QStringLiteral("convert"), {path, QStringLiteral("-depth"), QStringLiteral("8"),
-                                        QStringLiteral("ppm:-")});
+    p.start(QStringLiteral("convert"),
+            {path, QStringLiteral("-depth"), QStringLiteral("8"), QStringLiteral("ppm:-")});
     if (!p.waitForFinished(30000) || p.exitCode() != 0) return {};
     QImage img;
     img.loadFromData(p.readAllStandardOutput(), "PPM");
@@ -173,9 +173,11 @@ void TestPictureLoad::realPicturesOpen() {
     QImage src(40, 20, QImage::Format_RGB32);
     src.fill(qRgb(255, 0, 0));
     for (int y = 0; y < 20; ++y)
-        for (int x = 20; x < 40; ++x) src.setPixel(x, y, qRgb(0, 0, 255));
+        for (int x = 20; x < 40; ++x)
+            src.setPixel(x, y, qRgb(0, 0, 255));
     for (int y = 2; y < 6; ++y)
-        for (int x = 2; x < 6; ++x) src.setPixel(x, y, qRgb(0, 255, 0));
+        for (int x = 2; x < 6; ++x)
+            src.setPixel(x, y, qRgb(0, 255, 0));
     const QString ppm = dir.filePath(QStringLiteral("src.ppm"));
     QVERIFY(src.save(ppm, "PPM"));
     QString path;

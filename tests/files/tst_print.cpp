@@ -32,10 +32,12 @@ struct NoView : FullView {
 QList<QImage> pages(const QString& pdf, const QString& dir) {
     QProcess p;
     p.start(QStringLiteral("pdftoppm"),
-            {QStringLiteral("-r"), QStringLiteral("96"), QStringLiteral("-png"), pdf, dir + QStringLiteral("/page")});
+            {QStringLiteral("-r"), QStringLiteral("96"), QStringLiteral("-png"), pdf,
+             dir + QStringLiteral("/page")});
     if (!p.waitForFinished(60000) || p.exitCode() != 0) return {};
     QList<QImage> out;
-    for (const QString& f : QDir(dir).entryList({QStringLiteral("page*.png")}, QDir::Files, QDir::Name))
+    for (const QString& f :
+         QDir(dir).entryList({QStringLiteral("page*.png")}, QDir::Files, QDir::Name))
         out << QImage(dir + u'/' + f).convertToFormat(QImage::Format_RGB32);
     return out;
 }
