@@ -10,7 +10,17 @@ QAction* item(QMenu* menu, const QString& caption, const QKeySequence& key = {})
 
 void MainMenus::build(QMenuBar* bar) {
     mnufile = bar->addMenu(QStringLiteral("えらぶ(&F)"));
-    mnuuwagaki = item(mnufile, QStringLiteral("うわがきほぞんする(&S)"));
+    mnuyomikomu = item(mnufile, QStringLiteral("ちずをよみこむ(&O)..."), QKeySequence(Qt::CTRL | Qt::Key_O));
+    mnufile->addSeparator();
+    mnuuwagaki = item(mnufile, QStringLiteral("うわがきほぞんする(&S)"), QKeySequence(Qt::CTRL | Qt::Key_S));
+    mnufile->addSeparator();
+    mnuhozon = item(mnufile, QStringLiteral("ちずをほぞんする(&A)..."), QKeySequence(Qt::CTRL | Qt::Key_A));
+    mnufile->addSeparator();
+    mnuinsatu = item(mnufile, QStringLiteral("いんさつする(&P)"), QKeySequence(Qt::CTRL | Qt::Key_P));
+    mnufile->addSeparator();
+    mnuhyoji = item(mnufile, QStringLiteral("地図を表示する(&H)"), QKeySequence(Qt::Key_F2));
+    mnufile->addSeparator();
+    mnuclip = item(mnufile, QStringLiteral("クリップボードにコピー(&C)"), QKeySequence(Qt::Key_F1));
     mnufile->addSeparator();
     mnuend = item(mnufile, QStringLiteral("おわり(&X)"), QKeySequence(Qt::CTRL | Qt::Key_F4));
 
@@ -28,6 +38,7 @@ void MainMenus::build(QMenuBar* bar) {
     mnukawa = mnuoption->addMenu(QStringLiteral("川について(&R)"));
     mnuwakuari = item(mnukawa, QStringLiteral("灰色の枠をつける"));
     mnuwakunasi = item(mnukawa, QStringLiteral("灰色の枠をつけない"));
+    mnuookisa = item(mnuoption, QStringLiteral("地図の大きさを変える(&W)..."), QKeySequence(Qt::CTRL | Qt::Key_W));
     mnuhabahenko = item(mnuoption, QStringLiteral("２重線の幅を変える(&H)"), QKeySequence(Qt::CTRL | Qt::Key_H));
 
     mnustampop = bar->addMenu(QStringLiteral("スタンプオプション(&S)"));

@@ -18,8 +18,13 @@ struct MainMenus {
     QMenu* mnuyarinaosi2 = nullptr;
     QMenu* mnusenhenko = nullptr;
 
-    // えらぶ
+    // えらぶ: open, overwrite save, save as, print, full view, clipboard copy
+    QAction* mnuyomikomu = nullptr;
     QAction* mnuuwagaki = nullptr;
+    QAction* mnuhozon = nullptr;
+    QAction* mnuinsatu = nullptr;
+    QAction* mnuhyoji = nullptr;
+    QAction* mnuclip = nullptr;
     QAction* mnuend = nullptr;
     // へんしゅう
     QAction* mnucut = nullptr;
@@ -32,6 +37,7 @@ struct MainMenus {
     QAction* mnuwakuari = nullptr;
     QAction* mnuwakunasi = nullptr;
     QAction* mnuhabahenko = nullptr;
+    QAction* mnuookisa = nullptr; // the map size dialog ("ookisa", size)
     // スタンプオプション
     QAction* mnuyuza = nullptr;
     QMenu* mnukaiten = nullptr;

@@ -23,6 +23,7 @@ frmmap5::frmmap5(Services& s, QWidget* parent) : QMainWindow(parent), editor_(s)
     connectStampWindows();
     connectStrokeEnds();
     connectPointerOutlines();
+    connectFiles();
     editor_.addListener(this);
     Form_Load();
 }
@@ -134,6 +135,7 @@ void frmmap5::overlaysChanged() {
 }
 
 void frmmap5::canvasResized() {
+    if (editor_.canvas().picmain().size() != rangedCanvas_) applyScrollRanges();
     ui_.picmain->syncSize();
     ui_.picmain->update();
 }

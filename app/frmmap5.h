@@ -6,6 +6,8 @@
 #include "app/MainControls.h"
 #include "editor/EditorListener.h"
 #include "editor/MapEditor.h"
+#include "files/MapFiles.h"
+#include "files/frmhyojiHost.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -24,6 +26,8 @@ public:
     // The stamp windows while they are loaded, null otherwise.
     frmuser* userStampWindow() const;
     frmstamp* bigStampWindow() const;
+    MapFiles& files() { return files_; }
+    frmhyojiHost& fullView() { return fullView_; }
 
     // Layout.
     void set_form();
@@ -36,6 +40,7 @@ protected:
     void closeEvent(QCloseEvent* e) override;
     bool event(QEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
 
 private:
     // EditorListener.
@@ -55,6 +60,9 @@ private:
     void connectEditing();
     void connectStrokeEnds();
     void connectPointerOutlines();
+    void connectFiles();
+    // The scroll ranges for the canvas's and the window's size now.
+    void applyScrollRanges();
 
     // Tool palette.
     void imgtool_MouseDown(int index, int button);
@@ -90,5 +98,8 @@ private:
     MainControls ui_;
     QPointer<frmuser> userWindow_;
     QPointer<frmstamp> bigStampWindow_;
+    MapFiles files_{editor_};
+    frmhyojiHost fullView_{editor_, this};
+    QSize rangedCanvas_{640, 480}; // the canvas size the scroll ranges were set for
     bool ending_ = false;
 };

@@ -98,9 +98,9 @@ void frmmap5::createControls() {
     ui_.lblclear->setBackColor(0xFF00FF);
     ui_.lblclear->setToolTip(QStringLiteral("ぜんぶけす"));
 
-    ui_.cmdinsatu = button(QStringLiteral("印刷"), ui_.pictool);
-    ui_.cmdsimau = button(QStringLiteral("保存"), ui_.pictool);
-    ui_.cmdyobikomu = button(QStringLiteral("開く"), ui_.pictool);
+    ui_.cmdinsatu = button(QStringLiteral("印刷"), ui_.pictool, 0x80FFFF);
+    ui_.cmdsimau = button(QStringLiteral("保存"), ui_.pictool, 0x00FF00);
+    ui_.cmdyobikomu = button(QStringLiteral("開く"), ui_.pictool, 0x00FFFF);
     ui_.cmdhyoji = button(QStringLiteral("表示"), ui_.pictool, 0xFF00FF);
     ui_.cmdend = button(QStringLiteral("END"), ui_.pictool, 0xFF0000);
     ui_.cmdend->setToolTip(QStringLiteral("おわりにする"));

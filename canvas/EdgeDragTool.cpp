@@ -1,5 +1,6 @@
 #include "canvas/EdgeDragTool.h"
 
+#include "platform/PictureLimits.h"
 #include "platform/vbmath.h"
 #include "canvas/Canvas.h"
 
@@ -7,6 +8,10 @@ namespace {
 void tooSmall(Canvas& c) {
     c.services().messageBox(QStringLiteral("これ以上小さくできません。"), QStringLiteral("変更禁止"),
                           Services::Buttons::Ok);
+}
+void tooLarge(Canvas& c) {
+    c.services().messageBox(QStringLiteral("これ以上大きくできません。"), QStringLiteral("変更禁止"),
+                            Services::Buttons::Ok);
 }
 } // namespace
 
@@ -42,6 +47,16 @@ void EdgeDragTool::drag(Canvas& c, const PointerEvent& e) {
     // A drag past the other side never makes a negative size.
     w = std::max(w, 1);
     h = std::max(h, 1);
+    // The undo ring keeps six copies of the map: the canvas stops at the cap, and
+    // says so once, as it reaches it.
+    const QSize cap = picturelimits::kMaxCanvas;
+    if (w > cap.width() || h > cap.height()) {
+        const bool wasBelow = (c.picmain().width() < cap.width() && w > cap.width()) ||
+                              (c.picmain().height() < cap.height() && h > cap.height());
+        w = std::min(w, cap.width());
+        h = std::min(h, cap.height());
+        if (wasBelow) tooLarge(c);
+    }
     if (w != c.picmain().width() || h != c.picmain().height()) {
         c.picmain().resize(w, h);
         c.canvasResized();

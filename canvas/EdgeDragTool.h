@@ -1,5 +1,6 @@
 // States 98, 99 and 100: dragging the canvas's right edge, bottom edge or corner.
-// The canvas never shrinks to 24 pixels or less: it is set back to 30 with a message.
+// The canvas never shrinks to 24 pixels or less: it is set back to 30 with a message;
+// it never grows past the canvas cap: it stops there with a message.
 #pragma once
 
 #include "canvas/Tool.h"

@@ -42,7 +42,38 @@ void MapEditor::removeListener(EditorListener* listener) {
 }
 
 void MapEditor::refresh() {
+    checkSaved();
     tell([](EditorListener& l) { l.canvasChanged(); });
+}
+
+void MapEditor::setHozonflag(int flag) {
+    hozonflag_ = flag;
+    savedMap_ = flag == -1 ? canvas_.picmain().image() : QImage();
+}
+
+void MapEditor::setMappath(const QString& path, bool overwritable) {
+    mappath_ = path;
+    overwritable_ = overwritable;
+}
+
+void MapEditor::mapChanged() { setHozonflag(0); }
+
+// The saved picture shares its pixels with the canvas until the canvas draws, so the
+// common case (nothing drawn) costs no comparison; a press that changed nothing
+// keeps the map saved.
+void MapEditor::checkSaved() {
+    if (hozonflag_ != -1) return;
+    const QImage& now = canvas_.picmain().image();
+    if (now.cacheKey() == savedMap_.cacheKey() || now == savedMap_) return;
+    mapChanged();
+}
+
+void MapEditor::resizeMap(int width, int height) {
+    canvas_.picmain().resize(width, height);
+    canvas_.picback().resize(width, height);
+    mapChanged();
+    canvasResized();
+    refresh();
 }
 
 void MapEditor::overlaysChanged() {
@@ -50,6 +81,7 @@ void MapEditor::overlaysChanged() {
 }
 
 void MapEditor::canvasResized() {
+    checkSaved();
     tell([](EditorListener& l) { l.canvasResized(); });
 }
 
@@ -65,8 +97,8 @@ void MapEditor::startValues() {
     map_ = MapState();
     lines_ = LineSettings();
     canvas_.reset();
-    hozonflag_ = 0;
-    mappath_.clear();
+    setHozonflag(0);
+    setMappath(QString(), false);
     canvas_.picmain().fillColor = 0xFFFFFF;
     canvas_.undo().undoindex = 0;
     // The undo ring starts with the blank canvas.
@@ -123,7 +155,7 @@ bool MapEditor::chooseTool(int index, bool rightButton) {
     Overlays& ov = canvas_.ov();
     ov.Shape2.visible = ov.Shape3.visible = ov.Shape4.visible = false;
     setToolState(paletteTool(index));
-    hozonflag_ = 0;
+    mapChanged();
     Tool* tool = canvas_.currentTool();
     if (!tool) return true;
     canvas_.picmain().penWidth = tool->penWidth(lines_);
@@ -136,6 +168,7 @@ void MapEditor::yarinaosu() {
     canvas_.undo().restore(canvas_.picmain(), canvas_.picback(),
                            toolState() == ToolState::PastePlacement);
     canvas_.ov().Shape3.visible = false;
+    mapChanged();
     canvasResized();
 }
 
@@ -144,6 +177,7 @@ void MapEditor::clearAll() {
     canvas_.picmain().setPicture(QImage());
     canvas_.ov().Shape3.visible = false;
     setToolState(ToolState::FreeLine);
+    mapChanged();
     refresh();
     overlaysChanged();
 }

@@ -37,10 +37,21 @@ public:
     TextHost& textHost() { return textHost_; }
 
     // The save state: -1 once the map was saved and not changed since ("hozonflag",
-    // saved flag); mappath is the file the map was opened from.
+    // saved flag); mappath is the map's file, the one overwrite save writes.
     int hozonflag() const { return hozonflag_; }
-    void setHozonflag(int flag) { hozonflag_ = flag; }
+    // -1 remembers the map as it is now: any later change to it sets the flag back to 0.
+    void setHozonflag(int flag);
     const QString& mappath() const { return mappath_; }
+    // The map's file, and whether overwrite save may write it (false for a picture
+    // opened only in part, or a name overwrite save should not replace).
+    void setMappath(const QString& path, bool overwritable);
+    bool overwritable() const { return overwritable_; }
+    // Every command that changes the map calls this: the map is no longer saved.
+    // Changes made on the canvas are noticed without it.
+    void mapChanged();
+    // Sets the canvas and its backup to a new size, keeping the top-left of the map
+    // (new area white); a change like any other.
+    void resizeMap(int width, int height);
 
     // Start: every start value in one place, then the user stamp list (false when
     // the list is incomplete; the message has been shown).
@@ -122,8 +133,13 @@ private:
     MapState map_;
     LineSettings lines_;
     Canvas canvas_;
+    // Whether the canvas still shows the map as saved (the flag is then -1).
+    void checkSaved();
+
     int hozonflag_ = 0;
+    QImage savedMap_; // the map as last saved, while hozonflag_ is -1
     QString mappath_;
+    bool overwritable_ = false;
     MapTextHost textHost_{*this};
     std::vector<EditorListener*> listeners_;
 };

@@ -40,6 +40,7 @@ std::optional<QString> QtServices::fileDialog(const FileRequest& request, bool s
     dialog.setNameFilter(qtFilter(request.filter));
     if (!request.defaultExt.isEmpty()) dialog.setDefaultSuffix(request.defaultExt);
     if (!request.overwritePrompt) dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    if (!request.folder.isEmpty()) dialog.setDirectory(request.folder);
     if (!request.initialName.isEmpty()) dialog.selectFile(request.initialName);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
     return dialog.selectedFiles().constFirst();
@@ -76,23 +77,48 @@ std::optional<Services::FontChoice> QtServices::chooseFont(const FontChoice& cur
     return FontChoice{f.family(), f.pointSizeF(), f.bold(), f.italic()};
 }
 
-std::optional<int> QtServices::printDialog() {
+QPrinter& QtServices::printer() {
     if (!printer_) printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    QPrintDialog dialog(printer_.get(), parent_);
+    return *printer_;
+}
+
+void QtServices::setPrintToPdf(const QString& path) {
+    pdfPath_ = path;
+    printer().setOutputFormat(path.isEmpty() ? QPrinter::NativeFormat : QPrinter::PdfFormat);
+    printer().setOutputFileName(path);
+}
+
+std::optional<int> QtServices::printDialog() {
+    QPrintDialog dialog(&printer(), parent_);
+    dialog.setOption(QAbstractPrintDialog::PrintToFile, false);
+    dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
-    return std::max(1, printer_->copyCount());
+    return std::max(1, printer().copyCount());
 }
 
 bool QtServices::printImage(const QImage& page, int copies) {
-    if (!printer_) printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    printer_->setCopyCount(std::max(1, copies));
+    QPrinter& pr = printer();
+    if (!pdfPath_.isEmpty()) pr.setOutputFileName(pdfPath_);
+    copies = std::max(1, copies);
+    // The copies are made once: by the print system when it can, else as pages.
+    const bool systemCopies = pr.supportsMultipleCopies();
+    pr.setCopyCount(systemCopies ? copies : 1);
+    const int pages = systemCopies ? 1 : copies;
     QPainter p;
-    if (!p.begin(printer_.get())) return false;
-    // The map at its screen size: scale from the screen's to the printer's resolution.
-    const double scale = double(printer_->resolution()) / 96.0;
-    p.scale(scale, scale);
-    p.drawImage(0, 0, page);
-    return p.end();
+    if (!p.begin(&pr)) return false;
+    // The map at its physical size on the screen.
+    const double scale = double(pr.resolution()) / std::max(1.0, screenDpi());
+    for (int i = 0; i < pages; ++i) {
+        if (i > 0 && !pr.newPage()) {
+            p.end();
+            return false;
+        }
+        p.save();
+        p.scale(scale, scale);
+        p.drawImage(0, 0, page);
+        p.restore();
+    }
+    return p.end() && pr.printerState() != QPrinter::Error;
 }
 
 void QtServices::clipboardClear() { QApplication::clipboard()->clear(); }

@@ -15,6 +15,8 @@ public:
     explicit QtServices(QString programFolder);
     ~QtServices() override;
     void setParentWindow(QWidget* parent) { parent_ = parent; }
+    // Prints into this PDF file instead of a printer (empty: the printer again).
+    void setPrintToPdf(const QString& path);
 
     Answer messageBox(const QString& text, const QString& title, Buttons buttons) override;
     QString inputBox(const QString& prompt, const QString& title, const QString& defaultText) override;
@@ -41,5 +43,7 @@ private:
     QPointer<QWidget> parent_;
     QString folder_;
     QColor lastColor_{Qt::black};
+    QPrinter& printer();
     std::unique_ptr<QPrinter> printer_;
+    QString pdfPath_;
 };

@@ -28,6 +28,7 @@ public:
         QString initialName; // file name the dialog starts with
         QString defaultExt;  // added when the typed name has none, e.g. "bmp"
         bool overwritePrompt = true;
+        QString folder;      // the folder the dialog starts in; empty for its own choice
     };
 
     struct FontChoice {
@@ -52,8 +53,12 @@ public:
     // The colour dialog opened on a given colour (the text colour starts from the pen's).
     virtual std::optional<QColor> chooseColorFrom(QColor initial) = 0;
     virtual std::optional<FontChoice> chooseFont(const FontChoice& current) = 0;
-    // The number of copies, nullopt when cancelled.
+    // The number of copies, nullopt when cancelled. The dialog offers neither
+    // printing to a file nor printing a selection.
     virtual std::optional<int> printDialog() = 0;
+    // The page at the screen's physical size from its top-left, copies times
+    // (made by the print system when it can, or as that many pages); false when
+    // printing failed.
     virtual bool printImage(const QImage& page, int copies) = 0;
 
     virtual void clipboardClear() = 0;

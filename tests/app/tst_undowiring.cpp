@@ -76,7 +76,8 @@ void TestUndoWiring::clearAllTakesNoSnapshot() {
     QCOMPARE(f.canvas().picmain().size(), QSize(640, 480));
     QCOMPARE(f.canvas().undo().undoindex, index);
     QCOMPARE(f.canvas().undo().imgyarinaosi, ring);
-    QCOMPARE(f.w->editor().hozonflag(), -1);
+    // Clearing is a change: the map is no longer saved.
+    QCOMPARE(f.w->editor().hozonflag(), 0);
     QVERIFY(f.w->controls().picroadwidth->isVisible());
     QVERIFY(!f.w->controls().imgtool[0]->border());
     QVERIFY(f.w->controls().imgtool[2]->border());

@@ -289,21 +289,43 @@ void TestSurface::bmpRoundTrip() {
 
 void TestSurface::brokenPictureFilesAreRefused_data() {
     QTest::addColumn<QString>("name");
-    const QString base = qEnvironmentVariable("SHARED_TESTDATA") + QStringLiteral("/bmpsuite/b/");
-    for (const char* n :
-         {"badbitcount.bmp", "badbitssize.bmp", "badheadersize.bmp", "badplanes.bmp", "badrle.bmp",
-          "badwidth.bmp", "reallybig.bmp", "shortfile.bmp", "pal8badindex.bmp"})
-        QTest::newRow(n) << base + QString::fromLatin1(n);
-    QTest::newRow("missing") << QStringLiteral("/nonexistent/none.bmp");
+    QTest::addColumn<bool>("refused");
+    const QString data = qEnvironmentVariable("SHARED_TESTDATA");
+    const QString base = data + QStringLiteral("/bmpsuite/b/");
+    // Files whose header or pixel data cannot make a picture are refused; the others
+    // open with every pixel defined (a bad palette index reads black, pixels a bad
+    // run-length stream never sets read white).
+    struct Case {
+        const char* name;
+        bool refused;
+    };
+    for (const Case c : {Case{"badbitcount.bmp", true}, {"badheadersize.bmp", true},
+                         {"badplanes.bmp", true}, {"badwidth.bmp", true}, {"reallybig.bmp", true},
+                         {"badpalettesize.bmp", true}, {"rletopdown.bmp", false},
+                         {"badrle.bmp", false}, {"badrle4.bmp", false}, {"shortfile.bmp", false},
+                         {"pal8badindex.bmp", false}})
+        QTest::newRow(c.name) << base + QString::fromLatin1(c.name) << c.refused;
+    QTest::newRow("missing") << QStringLiteral("/nonexistent/none.bmp") << true;
 }
 
 void TestSurface::brokenPictureFilesAreRefused() {
     QFETCH(QString, name);
-    if (!name.startsWith(QStringLiteral("/nonexistent")) && !QFile::exists(name))
-        QSKIP("shared test pictures not present");
-    // Loading must never crash; whatever comes back is a usable picture or nothing.
+    QFETCH(bool, refused);
+    if (!name.startsWith(QStringLiteral("/nonexistent")))
+        QVERIFY2(QFile::exists(name), "the shared test pictures (../shared/testdata) are required");
     const auto img = picturefile::load(name);
-    if (img) QVERIFY(!img->isNull() && img->width() > 0 && img->height() > 0);
+    QCOMPARE(!img, refused);
+    if (refused) return;
+    // A defined result: opaque, the same on every load.
+    QCOMPARE(img->format(), QImage::Format_RGB32);
+    QCOMPARE(*picturefile::load(name), *img);
+    if (name.endsWith(QStringLiteral("badindex.bmp"))) {
+        // The indices past the colour table are black, not whatever lay behind it.
+        QVERIFY(countPixels(*img, 0x000000) > 0);
+    } else if (name.contains(QStringLiteral("badrle"))) {
+        // The part the stream never reaches is white.
+        QVERIFY(countPixels(*img, 0xFFFFFF) > 0);
+    }
 }
 
 void TestSurface::textEndsLine() {

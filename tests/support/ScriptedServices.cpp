@@ -57,6 +57,9 @@ std::optional<int> ScriptedServices::printDialog() {
 }
 
 bool ScriptedServices::printImage(const QImage& page, int copies) {
+    printRequests.append(copies);
+    if (whilePrinting) whilePrinting();
+    if (printFails) return false;
     for (int i = 0; i < copies; ++i) printed.append(page);
     return true;
 }

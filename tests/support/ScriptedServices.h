@@ -8,6 +8,7 @@
 #include <QList>
 #include <QStringList>
 #include <deque>
+#include <functional>
 
 class ScriptedServices : public Services {
 public:
@@ -33,7 +34,11 @@ public:
     QList<FileRequest> fileRequests;
     int colorDialogs = 0;
     int fontDialogs = 0;
-    QList<QImage> printed;
+    QList<QImage> printed;    // one entry per printed page
+    QList<int> printRequests; // the copies asked for in each print
+    bool printFails = false;  // the printer reports an error
+    // Runs inside each print, while the page is being printed.
+    std::function<void()> whilePrinting;
 
     QStringList sentKeys;
     struct ShownWindow {

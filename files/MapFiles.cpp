@@ -1,0 +1,175 @@
+#include "files/MapFiles.h"
+
+#include "files/WmfPlayer.h"
+#include "platform/PictureFile.h"
+#include "platform/PictureLimits.h"
+#include "platform/vbmath.h"
+
+#include <QPainter>
+#include <algorithm>
+
+namespace {
+
+const QString cr(QChar(13));
+
+// Overwrite save is for a map saved as a lower-case ".bmp" file, the program's own kind.
+bool bmpName(const QString& path) {
+    return path.endsWith(QStringLiteral("bmp"));
+}
+
+QString reasonOf(picturefile::SaveError e) {
+    switch (e) {
+    case picturefile::SaveError::ReadOnlyFolder:
+        return QStringLiteral("このフォルダには かきこめません。");
+    case picturefile::SaveError::DiskFull:
+        return QStringLiteral("ディスクが いっぱいです。");
+    default:
+        return QString();
+    }
+}
+
+} // namespace
+
+MapFiles::MapFiles(MapEditor& editor) : editor_(editor) {
+    Services& services = editor.services();
+    picturefile::setMetafilePlayer(
+        [&services](const QByteArray& bytes) { return playWmf(bytes, services.screenDpi()); });
+}
+
+void MapFiles::yomikomu() {
+    Services& services = editor_.services();
+    dialogName_.clear();
+    const auto chosen = services.openFile(
+        {QStringLiteral(
+             "ビットマップ|*.bmp|メタファイル|*.wmf|gifファイル|*.gif|ｊｐｇファイル|*.jpg"),
+         QString(), QString(), false, QString()});
+    if (!chosen || chosen->isEmpty()) return;
+    dialogName_ = *chosen;
+    // A picture that cannot be read changes nothing and says nothing.
+    const std::optional<QImage> picture = picturefile::load(*chosen);
+    if (!picture) return;
+
+    Canvas& c = editor_.canvas();
+    // A paste being placed ends first, and a pending curve with it, so that nothing
+    // of the old map comes back with the next move.
+    if (editor_.toolState() == ToolState::PastePlacement)
+        editor_.setToolState(ToolState::Selection);
+    c.ov().Shape3.visible = false;
+    c.curve() = CurveState();
+
+    const QSize size = picture->size();
+    QSize canvasSize = c.picmain().size();
+    if (size.width() > canvasSize.width() || size.height() > canvasSize.height()) {
+        const auto answer =
+            services.messageBox(QStringLiteral("地図の大きさが画面より大きいです。") + cr + cr +
+                                    QStringLiteral("画面を地図の大きさに合わせますか。"),
+                                QStringLiteral("画面の変更"), Services::Buttons::YesNo);
+        if (answer == Services::Answer::Yes) {
+            // Both sides follow the picture, within the canvas's limits.
+            const QSize cap = picturelimits::kMaxCanvas;
+            canvasSize =
+                QSize(std::clamp(size.width(), picturelimits::kMinCanvasSide, cap.width()),
+                      std::clamp(size.height(), picturelimits::kMinCanvasSide, cap.height()));
+        }
+    }
+    if (size == canvasSize) {
+        // The picture is the whole new map: taken as it is, without a copy.
+        c.picmain().adopt(*picture);
+    } else {
+        c.picmain().resize(canvasSize.width(), canvasSize.height());
+        c.picmain().setPicture(*picture);
+    }
+    // The backup follows the opened map.
+    c.picback().adopt(c.picmain().image());
+    // A map showing only part of its picture must not replace the whole picture.
+    const bool whole = size.width() <= canvasSize.width() && size.height() <= canvasSize.height();
+    editor_.setMappath(*chosen, whole && bmpName(*chosen));
+    editor_.mapChanged();
+    c.canvasResized();
+    c.overlaysChanged();
+    c.refresh();
+}
+
+bool MapFiles::write(const QString& path) {
+    // The canvas bitmap already holds everything the child sees on the map (the
+    // outlines are never part of it), so it is written as it is.
+    const auto error = picturefile::writeBmp(editor_.canvas().picmain().image(), path);
+    if (error == picturefile::SaveError::None) {
+        editor_.setHozonflag(-1);
+        return true;
+    }
+    const QString reason = reasonOf(error);
+    editor_.services().messageBox(QStringLiteral("ほぞんできませんでした。") +
+                                      (reason.isEmpty() ? QString() : cr + reason),
+                                  QStringLiteral("ほぞん"), Services::Buttons::Ok);
+    return false;
+}
+
+void MapFiles::hozon() {
+    Services& services = editor_.services();
+    dialogName_.clear();
+    const auto chosen = services.saveFile({QStringLiteral("ビットマップ|*.bmp"), QString(),
+                                           QStringLiteral("bmp"), true, services.programFolder()});
+    if (!chosen || chosen->isEmpty()) return;
+    dialogName_ = *chosen;
+    // The saved file is the map's file from now on: overwrite save writes it.
+    if (write(*chosen)) editor_.setMappath(*chosen, bmpName(*chosen));
+}
+
+void MapFiles::uwagaki() {
+    if (!uwagakiEnabled()) return;
+    if (dialogName_.isEmpty()) {
+        hozon();
+        return;
+    }
+    write(editor_.mappath());
+}
+
+QImage MapFiles::fullViewImage() const {
+    const QSize screen = editor_.services().screenSize();
+    QImage page(screen, QImage::Format_RGB32);
+    page.fill(Qt::white);
+    QPainter p(&page);
+    p.drawImage(0, 0, editor_.canvas().picmain().image());
+    return page;
+}
+
+void MapFiles::insatu(FullView& view) {
+    Services& services = editor_.services();
+    const auto copies = services.printDialog();
+    if (!copies || *copies < 1) return;
+    const QImage page = fullViewImage();
+    view.beginPrinting();
+    // The main window comes back on every path once it was hidden.
+    struct Back {
+        FullView& view;
+        ~Back() { view.endPrinting(); }
+    } back{view};
+    services.printImage(page, *copies);
+}
+
+void MapFiles::hyoji(FullView& view) {
+    editor_.services().messageBox(QStringLiteral("がめんをクリックするともとにもどるよ。"),
+                                  QStringLiteral("地図を見る"), Services::Buttons::Ok);
+    view.showModal();
+}
+
+void MapFiles::copyToClipboard() {
+    Services& services = editor_.services();
+    services.clipboardClear();
+    services.clipboardSetImage(editor_.canvas().picmain().image());
+}
+
+bool MapFiles::applyMapSize(const QString& heightText, const QString& widthText) {
+    // The leading numbers, whole pixels (30 followed by letters is 30).
+    const double h = leadingNumber(heightText);
+    const double w = leadingNumber(widthText);
+    if (h <= kMinSide || h > kMaxHeight || w <= kMinSide || w > kMaxWidth) {
+        editor_.services().messageBox(QStringLiteral("まちがい"),
+                                      QStringLiteral("大きさを変えてね。"), Services::Buttons::Ok);
+        return false;
+    }
+    editor_.resizeMap(std::clamp(vbround(w), kMinSide + 1, kMaxWidth),
+                      std::clamp(vbround(h), kMinSide + 1, kMaxHeight));
+    return true;
+}

@@ -1,0 +1,56 @@
+// The map's file commands: open a picture as the map, save as, overwrite save,
+// print, the full view, the clipboard copy and the map size. Every dialog goes
+// through the editor's services. Open and save fail silently except for a write
+// that fails, which says so; the saved flag becomes -1 only once a write succeeded.
+// Links Qt Gui only.
+#pragma once
+
+#include "editor/MapEditor.h"
+#include "files/FullView.h"
+
+#include <QImage>
+#include <QString>
+
+class MapFiles {
+public:
+    // Opening a map also plays metafiles, drawn at the screen's resolution.
+    explicit MapFiles(MapEditor& editor);
+
+    // Open ("yomikomu", read in): the picture from its top-left on a white canvas,
+    // the canvas grown to it when the child says Yes.
+    void yomikomu();
+    // Save as ("hozon", keep): the save dialog, then the map as a 24-bit BMP; the
+    // saved file becomes the map's file.
+    void hozon();
+    // Overwrite save ("uwagaki", write over): the map's file again, or save as when
+    // the last file dialog gave no name.
+    void uwagaki();
+    // Whether overwrite save is offered now.
+    bool uwagakiEnabled() const { return editor_.overwritable(); }
+
+    // Print ("insatu"): the print dialog, then the full view's page.
+    void insatu(FullView& view);
+    // Full view ("hyoji", show): the hint, then the view until it is clicked away.
+    void hyoji(FullView& view);
+    // The map as a picture on the system clipboard.
+    void copyToClipboard();
+
+    // The map size dialog's confirmation: the leading numbers of the two boxes,
+    // checked against the limits. False (with the message shown) when refused.
+    bool applyMapSize(const QString& heightText, const QString& widthText);
+
+    // The full view's picture: the map 1:1 from the top-left of a white screen.
+    QImage fullViewImage() const;
+
+    // The limits of the map size dialog.
+    static constexpr int kMinSide = 24; // refused at or below
+    static constexpr int kMaxHeight = 900;
+    static constexpr int kMaxWidth = 1500;
+
+private:
+    bool write(const QString& path);
+
+    MapEditor& editor_;
+    // The name the last open or save dialog gave; empty after a cancel.
+    QString dialogName_;
+};
