@@ -137,7 +137,8 @@ void TestMapEditor::clearAllTakesNoSnapshot() {
     QCOMPARE(countPixels(f.canvas().picmain().image(), 0xFFFFFF), 640 * 480);
     QCOMPARE(f.canvas().undo().undoindex, index);
     QCOMPARE(f.canvas().undo().imgyarinaosi, ring);
-    QCOMPARE(f.editor->hozonflag(), -1);
+    // Clearing is a change the exit question must know of.
+    QCOMPARE(f.editor->hozonflag(), 0);
 }
 
 void TestMapEditor::popupPerState_data() {

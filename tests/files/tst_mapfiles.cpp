@@ -4,6 +4,7 @@
 // the clipboard copy, and the same commands on the main window's menu and buttons.
 #include "editor/MapEditor.h"
 #include "files/MapFiles.h"
+#include "files/WmfPlayer.h"
 #include "platform/PictureFile.h"
 #include "support/TestSupport.h"
 
@@ -89,6 +90,7 @@ private slots:
     void openPlacesPicture();
     void failedOpenChangesNothing_data();
     void failedOpenChangesNothing();
+    void metafileOpensAsPicture();
     void overwriteWritesTheSavedName();
     void croppedMapIsNotOverwritten();
     void saveAsDialogAndCancel();
@@ -186,7 +188,27 @@ void TestMapFiles::failedOpenChangesNothing_data() {
     QTest::newRow("empty") << QStringLiteral("empty.bmp");
     QTest::newRow("bad bit count") << data + QStringLiteral("/bmpsuite/b/badbitcount.bmp");
     QTest::newRow("really big") << data + QStringLiteral("/bmpsuite/b/reallybig.bmp");
-    QTest::newRow("metafile without its player") << data + QStringLiteral("/wmf/ant.wmf");
+    QTest::newRow("metafile cut short") << QStringLiteral("short.wmf");
+}
+
+// A metafile goes through the same open path as any picture: drawn by its player
+// at its own size, from the canvas's top-left, the rest white.
+void TestMapFiles::metafileOpensAsPicture() {
+    Rig r;
+    const QString file = qEnvironmentVariable("SHARED_TESTDATA") + QStringLiteral("/wmf/ant.wmf");
+    QVERIFY2(QFile::exists(file), "the shared test pictures (../shared/testdata) are required");
+    QFile f(file);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const auto played = playWmf(f.readAll(), r.services.screenDpi());
+    QVERIFY(played);
+    r.services.messageAnswers.push_back(Services::Answer::Yes);
+    r.open(file);
+    QCOMPARE(r.editor.mappath(), file);
+    const QSize size = played->size().expandedTo(QSize(640, 480));
+    QCOMPARE(r.map().size(), size);
+    QCOMPARE(r.map().copy(QRect(QPoint(0, 0), played->size())),
+             played->convertToFormat(QImage::Format_RGB32));
+    QVERIFY(countPixels(r.map(), 0xFFFFFF) < size.width() * size.height());
 }
 
 void TestMapFiles::failedOpenChangesNothing() {
@@ -199,6 +221,14 @@ void TestMapFiles::failedOpenChangesNothing() {
         t.write("this is not a picture\n");
     }
     QFile(r.path(QStringLiteral("empty.bmp"))).open(QIODevice::WriteOnly);
+    {
+        // The placeable header and the start of the standard one, nothing more.
+        QFile whole(qEnvironmentVariable("SHARED_TESTDATA") + QStringLiteral("/wmf/ant.wmf"));
+        QVERIFY(whole.open(QIODevice::ReadOnly));
+        QFile cut(r.path(QStringLiteral("short.wmf")));
+        QVERIFY(cut.open(QIODevice::WriteOnly));
+        cut.write(whole.read(30));
+    }
     if (!file.isEmpty() && !file.startsWith(u'/')) file = r.path(file);
     if (file.contains(QStringLiteral("testdata")))
         QVERIFY2(QFile::exists(file), "the shared test pictures (../shared/testdata) are required");
