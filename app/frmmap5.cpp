@@ -17,8 +17,10 @@ frmmap5::frmmap5(Services& s, QWidget* parent) : QMainWindow(parent), editor_(s)
     connectLineSettings();
     connectStampPalette();
     connectEditing();
+    connectClipboard();
     editor_.addListener(this);
     Form_Load();
+    markPasteItem();
 }
 
 frmmap5::~frmmap5() { editor_.removeListener(this); }
@@ -76,11 +78,13 @@ void frmmap5::closeEvent(QCloseEvent* e) {
 void frmmap5::canvasChanged() { ui_.picmain->update(); }
 
 void frmmap5::overlaysChanged() {
+    markFrameItems();
     ui_.picmain->syncPointer();
     ui_.picmain->update();
 }
 
 void frmmap5::canvasResized() {
+    markFrameItems();
     ui_.picmain->syncSize();
     ui_.picmain->update();
 }
@@ -118,6 +122,7 @@ void frmmap5::popupRequested(CanvasPopup popup) {
         break;
     }
     case CanvasPopup::Edit:
+        mnuhensyu_Click();
         menu = m.mnuhensyu;
         break;
     case CanvasPopup::None:

@@ -37,6 +37,7 @@ private:
     void popupRequested(CanvasPopup popup) override;
     void stampScaleChanged(int index) override;
     void rotationChanged(int kaiten) override;
+    void clipboardChanged() override;
 
     void Form_Load();
     void createControls();
@@ -44,6 +45,7 @@ private:
     void connectLineSettings();
     void connectStampPalette();
     void connectEditing();
+    void connectClipboard();
 
     // Tool palette.
     void imgtool_MouseDown(int index, int button);
@@ -69,6 +71,13 @@ private:
     void mnustampchange_Click();
     void markScale(int i);
     void openKeyboard();
+
+    // Selection clipboard and photos.
+    void mnuhensyu_Click();
+    // The items' enabling, kept current so their shortcuts act exactly when they may.
+    void markFrameItems();
+    void markPasteItem();
+    void mnugazou_Click();
 
     MapEditor editor_;
     MainControls ui_;

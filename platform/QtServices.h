@@ -41,4 +41,5 @@ private:
     QString folder_;
     QColor lastColor_{Qt::black};
     std::unique_ptr<QPrinter> printer_;
+    QMetaObject::Connection clipboardWatch_;
 };

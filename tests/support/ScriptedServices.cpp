@@ -51,3 +51,8 @@ bool ScriptedServices::printImage(const QImage& page, int copies) {
     for (int i = 0; i < copies; ++i) printed.append(page);
     return true;
 }
+
+void ScriptedServices::showWindow(QWidget* window, WindowMode mode) {
+    shownWindows.append({window, mode});
+    if (whileShown) whileShown(window, mode);
+}
