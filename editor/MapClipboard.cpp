@@ -116,7 +116,8 @@ void MapClipboard::pasteImage(const QImage& picture) {
     Canvas& c = editor_.canvas();
     editor_.setToolState(ToolState::PastePlacement);
     c.picback().adopt(c.picmain().image());
-    c.piccopy().setPicture(opaque(picture), true);
+    // Shared with the clipboard's picture rather than copied: the buffer is only read.
+    c.piccopy().adopt(opaque(picture));
     const QImage& pasted = c.piccopy().image();
     // The picture lies one pixel inside its frame until it is first dragged.
     c.picmain().copyRect(pasted, pasted.rect(), QPoint(1, 1));
