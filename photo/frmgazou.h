@@ -30,6 +30,8 @@ public:
     static void showModal(MapEditor& map, QWidget* parent);
 
     PhotoEditor& photo() { return photo_; }
+    // The reduction buttons op1 as one exclusive group (ids 0..9).
+    QButtonGroup* op1Group() const { return op1Group_; }
 
     // Controls, named as the window's layout names them.
     QMenuBar* menubar = nullptr;
