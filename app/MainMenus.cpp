@@ -25,13 +25,16 @@ void MainMenus::build(QMenuBar* bar) {
     mnuend = item(mnufile, QStringLiteral("おわり(&X)"), QKeySequence(Qt::CTRL | Qt::Key_F4));
 
     mnuhensyu = bar->addMenu(QStringLiteral("へんしゅう(&E)"));
-    mnucut = item(mnuhensyu, QStringLiteral("きりとる(&T)"));
-    mnucopy = item(mnuhensyu, QStringLiteral("コピー(&C)"));
-    mnudelete = item(mnuhensyu, QStringLiteral("さくじょ(&T)"));
-    mnupaste = item(mnuhensyu, QStringLiteral("はりつけ(&P)"));
+    mnucut = item(mnuhensyu, QStringLiteral("きりとる(&T)"), QKeySequence(Qt::CTRL | Qt::Key_X));
+    mnucopy = item(mnuhensyu, QStringLiteral("コピー(&C)"), QKeySequence(Qt::CTRL | Qt::Key_C));
+    mnudelete = item(mnuhensyu, QStringLiteral("さくじょ(&T)"), QKeySequence(Qt::Key_Delete));
+    mnuhensyu->addSeparator();
+    mnupaste = item(mnuhensyu, QStringLiteral("はりつけ(&P)"), QKeySequence(Qt::CTRL | Qt::Key_V));
 
     mnudogu = bar->addMenu(QStringLiteral("どうぐ(&D)"));
     mnumoji = item(mnudogu, QStringLiteral("もじをかく(&M)..."), QKeySequence(Qt::CTRL | Qt::Key_M));
+    mnudogu->addSeparator();
+    mnugazou = item(mnudogu, QStringLiteral("しゃしんを入れる(&P)..."), QKeySequence(Qt::Key_F5));
 
     mnuoption = bar->addMenu(QStringLiteral("オプション(&O)"));
     mnumageru = item(mnuoption, QStringLiteral("直線を曲線にする(&T)"), QKeySequence(Qt::CTRL | Qt::Key_T));

@@ -12,6 +12,8 @@ struct MainMenus {
     QMenu* mnuhensyu = nullptr;
     QMenu* mnudogu = nullptr;
     QAction* mnumoji = nullptr; // どうぐ: the soft keyboard ("moji", letters)
+    // どうぐ: the photo window ("gazou", picture)
+    QAction* mnugazou = nullptr;
     QMenu* mnuoption = nullptr;
     QMenu* mnustampop = nullptr;
     QMenu* mnubairitu = nullptr;

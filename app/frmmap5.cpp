@@ -24,8 +24,10 @@ frmmap5::frmmap5(Services& s, QWidget* parent) : QMainWindow(parent), editor_(s)
     connectStrokeEnds();
     connectPointerOutlines();
     connectFiles();
+    connectClipboard();
     editor_.addListener(this);
     Form_Load();
+    markPasteItem();
 }
 
 frmmap5::~frmmap5() {
@@ -130,12 +132,14 @@ bool frmmap5::eventFilter(QObject* watched, QEvent* e) {
 void frmmap5::canvasChanged() { ui_.picmain->update(); }
 
 void frmmap5::overlaysChanged() {
+    markFrameItems();
     ui_.picmain->syncPointer();
     ui_.picmain->update();
 }
 
 void frmmap5::canvasResized() {
     if (editor_.canvas().picmain().size() != rangedCanvas_) applyScrollRanges();
+    markFrameItems();
     ui_.picmain->syncSize();
     ui_.picmain->update();
 }
@@ -173,6 +177,7 @@ void frmmap5::popupRequested(CanvasPopup popup) {
         break;
     }
     case CanvasPopup::Edit:
+        mnuhensyu_Click();
         menu = m.mnuhensyu;
         break;
     case CanvasPopup::None:

@@ -51,6 +51,7 @@ private:
     void popupRequested(CanvasPopup popup) override;
     void stampScaleChanged(int index) override;
     void rotationChanged(int kaiten) override;
+    void clipboardChanged() override;
 
     void Form_Load();
     void createControls();
@@ -63,6 +64,7 @@ private:
     void connectFiles();
     // The scroll ranges for the canvas's and the window's size now.
     void applyScrollRanges();
+    void connectClipboard();
 
     // Tool palette.
     void imgtool_MouseDown(int index, int button);
@@ -93,6 +95,12 @@ private:
     void connectStampWindows();
     void mnuyuza_Click();
     void mnudaistamp_Click();
+    // Selection clipboard and photos.
+    void mnuhensyu_Click();
+    // The items' enabling, kept current so their shortcuts act exactly when they may.
+    void markFrameItems();
+    void markPasteItem();
+    void mnugazou_Click();
 
     MapEditor editor_;
     MainControls ui_;

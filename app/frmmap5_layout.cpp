@@ -93,7 +93,7 @@ void frmmap5::createControls() {
     ui_.imgmoji->setToolTip(QStringLiteral("文字をかく"));
     ui_.imgcopy = new ImageButton(ui_.pictool);
     ui_.imgcopy->setPicture(art(QStringLiteral("select")));
-    ui_.imgcopy->setToolTip(QStringLiteral("えらぶ"));
+    ui_.imgcopy->setToolTip(QStringLiteral("コピーしたりはりつけたりします。"));
     ui_.lblclear = new LabelButton(QStringLiteral("×"), ui_.pictool);
     ui_.lblclear->setBackColor(0xFF00FF);
     ui_.lblclear->setToolTip(QStringLiteral("ぜんぶけす"));

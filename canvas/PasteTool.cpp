@@ -12,7 +12,9 @@ bool strictlyInside(const QRectF& r, QPointF p) {
 
 void PasteTool::press(Canvas& c, const PointerEvent& e) {
     OverlayShape& frame = c.ov().Shape3;
-    if (strictlyInside(frame.rect, e.pos)) {
+    // A hidden frame (after "やりなおす") holds nothing to grab: the press ends
+    // the placement, so a drag cannot bring the undone picture back.
+    if (frame.visible && strictlyInside(frame.rect, e.pos)) {
         // The grab offset: the picture keeps its place under the pointer while dragged.
         c.stroke().startx = float(e.pos.x() - frame.rect.left());
         c.stroke().starty = float(e.pos.y() - frame.rect.top());
@@ -25,6 +27,7 @@ void PasteTool::press(Canvas& c, const PointerEvent& e) {
 
 void PasteTool::drag(Canvas& c, const PointerEvent& e) {
     OverlayShape& frame = c.ov().Shape3;
+    if (!frame.visible) return;
     if (strictlyInside(frame.rect, e.pos)) {
         frame.rect.moveTopLeft(QPointF(e.pos.x() - c.stroke().startx, e.pos.y() - c.stroke().starty));
         c.overlaysChanged();

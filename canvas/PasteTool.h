@@ -1,5 +1,6 @@
 // State 14: the pasted picture (piccopy, framed by Shape3) follows a drag that
-// starts inside its frame; a press outside leaves it where it is and ends the placement.
+// starts inside its shown frame; a press outside it (or with the frame hidden)
+// leaves the picture where it is and ends the placement.
 #pragma once
 
 #include "canvas/Tool.h"

@@ -23,4 +23,6 @@ public:
     virtual void stampScaleChanged(int) {}
     // The stamp turn changed (quarter turns 0..3).
     virtual void rotationChanged(int) {}
+    // The system clipboard's content changed (this program's copy or another's).
+    virtual void clipboardChanged() {}
 };

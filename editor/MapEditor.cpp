@@ -28,9 +28,14 @@ MapEditor::MapEditor(Services& services) : services_(services), canvas_(map_, li
     st.bigstamp = sheetArt(QStringLiteral("bigstamp"));
     st.bigstampm = sheetArt(QStringLiteral("bigstampmask"));
     canvas_.setHost(this);
+    services_.setClipboardListener(
+        [this] { tell([](EditorListener& l) { l.clipboardChanged(); }); });
 }
 
-MapEditor::~MapEditor() { canvas_.setHost(nullptr); }
+MapEditor::~MapEditor() {
+    services_.setClipboardListener({});
+    canvas_.setHost(nullptr);
+}
 
 void MapEditor::addListener(EditorListener* listener) {
     if (std::find(listeners_.begin(), listeners_.end(), listener) == listeners_.end())

@@ -14,9 +14,14 @@
 #include <QPrinter>
 #include <QScreen>
 
-QtServices::QtServices(QString programFolder) : folder_(std::move(programFolder)) {}
+QtServices::QtServices(QString programFolder) : folder_(std::move(programFolder)) {
+    // Another program's copy changes what "はりつけ" may do, so the menu hears of it.
+    if (QGuiApplication::instance())
+        clipboardWatch_ = QObject::connect(QGuiApplication::clipboard(), &QClipboard::dataChanged,
+                                           [this] { clipboardChanged(); });
+}
 
-QtServices::~QtServices() = default;
+QtServices::~QtServices() { QObject::disconnect(clipboardWatch_); }
 
 Services::Answer QtServices::messageBox(const QString& text, const QString& title, Buttons buttons) {
     QMessageBox box(QMessageBox::NoIcon, title, displayText(text),

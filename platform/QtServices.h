@@ -46,4 +46,5 @@ private:
     QPrinter& printer();
     std::unique_ptr<QPrinter> printer_;
     QString pdfPath_;
+    QMetaObject::Connection clipboardWatch_;
 };

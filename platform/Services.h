@@ -11,6 +11,7 @@
 #include <QSize>
 #include <QSizeF>
 #include <QString>
+#include <functional>
 #include <optional>
 
 class QWidget;
@@ -68,6 +69,11 @@ public:
     // The clipboard picture's size in 0.01 mm (its pixels at the screen's
     // resolution); empty when the clipboard holds no picture.
     virtual QSizeF clipboardImageSizeHiMetric() = 0;
+    // Told whenever the clipboard's content changes, by this program or another
+    // (one listener: the command layer; an empty function stops it).
+    void setClipboardListener(std::function<void()> listener) {
+        clipboardListener_ = std::move(listener);
+    }
 
     // Typed into the text box that has the focus, as keystrokes with the input
     // method on.
@@ -89,4 +95,12 @@ public:
     static QString qtFilter(const QString& filter);
     // A message text with its CRs as line breaks.
     static QString displayText(const QString& text);
+
+protected:
+    void clipboardChanged() const {
+        if (clipboardListener_) clipboardListener_();
+    }
+
+private:
+    std::function<void()> clipboardListener_;
 };

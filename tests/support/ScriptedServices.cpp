@@ -70,3 +70,8 @@ bool ScriptedServices::writeFile(const QString& path, const QByteArray& bytes) {
     if (failingWrites.contains(name)) return false;
     return Services::writeFile(path, bytes);
 }
+
+void ScriptedServices::showWindow(QWidget* window, WindowMode mode) {
+    shownWindows.append({window, mode});
+    if (whileShown) whileShown(window, mode);
+}

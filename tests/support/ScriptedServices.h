@@ -46,6 +46,9 @@ public:
         WindowMode mode;
     };
     QList<ShownWindow> shownWindows;
+    // Runs while a window is shown, so a test can work a modal window before its
+    // opener goes on.
+    std::function<void(QWidget*, WindowMode)> whileShown;
 
     QSize screen{1024, 768};
     double dpi = 96;
@@ -66,13 +69,21 @@ public:
     std::optional<FontChoice> chooseFont(const FontChoice& current) override;
     std::optional<int> printDialog() override;
     bool printImage(const QImage& page, int copies) override;
-    void clipboardClear() override { clipboard = QImage(); }
-    void clipboardSetImage(const QImage& image) override { clipboard = image; }
+    void clipboardClear() override {
+        clipboard = QImage();
+        clipboardChanged();
+    }
+    void clipboardSetImage(const QImage& image) override {
+        clipboard = image;
+        clipboardChanged();
+    }
+    // Another program puts a picture on the clipboard (a null one empties it).
+    void otherProgramCopies(const QImage& image) { clipboardSetImage(image); }
     bool clipboardHasImage() override { return !clipboard.isNull(); }
     QImage clipboardImage() override { return clipboard; }
     QSizeF clipboardImageSizeHiMetric() override { return hiMetricSize(clipboard.size(), dpi); }
     void sendKeys(const QString& keys) override { sentKeys.append(keys); }
-    void showWindow(QWidget* window, WindowMode mode) override { shownWindows.append({window, mode}); }
+    void showWindow(QWidget* window, WindowMode mode) override;
     QSize screenSize() override { return screen; }
     double screenDpi() override { return dpi; }
     QString programFolder() override { return folder; }

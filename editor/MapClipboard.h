@@ -1,0 +1,58 @@
+// The selection clipboard: cut, copy and delete the framed part of the map (the
+// selection frame Shape3), and paste a picture from the system clipboard (or one
+// handed over directly, as the photo window does) so that it hangs on the pointer
+// in paste placement. Holds no state of its own: everything lives in the editor's
+// canvas, so any window may make one for the moment it needs it.
+#pragma once
+
+#include <QImage>
+#include <QRect>
+#include <optional>
+
+class MapEditor;
+
+class MapClipboard {
+public:
+    explicit MapClipboard(MapEditor& editor) : editor_(editor) {}
+
+    // What the menu "へんしゅう(&E)" allows now.
+    struct EditMenu {
+        bool cut = false;
+        bool copy = false;
+        bool del = false;
+        bool paste = false;
+    };
+    EditMenu menu() const;
+    // Opening the menu (also before it pops up on the canvas): the text outline
+    // goes, then the items as menu() gives them.
+    EditMenu openMenu();
+
+    // The selection tool: tool state 13.
+    void chooseSelectionTool();
+
+    // The framed pixels, the frame clamped to the map; nullopt when the frame is
+    // hidden or nothing of it lies on the map.
+    std::optional<QRect> selection() const;
+
+    // Each does nothing without a selection.
+    void copy();
+    void cut();
+    void remove();
+
+    // The clipboard's picture; nothing at all when it holds none or one over the
+    // size limit.
+    void paste();
+    // Paste placement of this picture: tool state 14, the map kept in picback, the
+    // picture in piccopy drawn at (1, 1) and framed at (0, 0). A null picture, or
+    // one over the size limit, does nothing.
+    void pasteImage(const QImage& picture);
+
+private:
+    // The selection's pixels into piccopy and onto the clipboard.
+    void copyToClipboard(const QRect& part);
+    // The selection made white on the map.
+    void whiteHole(const QRect& part);
+    void hideFrame();
+
+    MapEditor& editor_;
+};

@@ -1,0 +1,93 @@
+// The photo window's state and commands, without the window: the photo as loaded
+// (Picback), its reductions, the photo area's place and scroll bars, whole or
+// part ("全体" / "ぶぶん") with the part frame Shape1, and the hand-over of the
+// chosen picture to the map's paste placement. The window shows what this holds
+// after every command. Links Qt Gui only.
+#pragma once
+
+#include <QImage>
+#include <QPoint>
+#include <QRectF>
+#include <QString>
+
+class MapEditor;
+
+class PhotoEditor {
+public:
+    // Where the photo area sits in the window when not scrolled.
+    static constexpr int kAreaLeft = 60;
+    // The window shows this much of the photo before the scroll bars are needed.
+    static constexpr int kViewWidth = 700;
+    static constexpr int kViewHeight = 530;
+    // Reductions on the buttons and menu items: index i is (10 - i) x 10 %.
+    static constexpr int kReductions = 10;
+
+    struct ScrollBar {
+        bool visible = false;
+        int maximum = 0;
+        int value = 0;
+    };
+    struct Frame {
+        QRectF rect;
+        bool visible = false;
+    };
+    enum class Typed { NoPhoto, Refused, Accepted };
+
+    explicit PhotoEditor(MapEditor& map);
+
+    // The photo's size as loaded ("gazou", picture); 0 until a photo is loaded.
+    int gazouwidth() const { return gazouwidth_; }
+    int gazouheight() const { return gazouheight_; }
+    bool loaded() const { return gazouwidth_ != 0 && gazouheight_ != 0; }
+    const QImage& Picback() const { return Picback_; }
+    // The photo area's picture: the photo at its current reduction.
+    const QImage& picture() const { return picture_; }
+    QPoint areaPos() const { return areaPos_; }
+    const ScrollBar& hscroll() const { return hscroll_; }
+    const ScrollBar& vscroll() const { return vscroll_; }
+    // The reduction button and menu item marked, -1 after a typed size.
+    int reduction() const { return reduction_; }
+    // -1 while a framed part is to be copied ("bubun", part), 0 for the whole photo.
+    int bubunflag() const { return bubunflag_; }
+    const Frame& Shape1() const { return Shape1_; }
+
+    // "ひらく...": the file dialog, then the photo. False when nothing changed
+    // (a cancel or a file that does not decode).
+    bool open();
+    // A photo file straight in; false when it does not decode, nothing changed.
+    bool openFile(const QString& path);
+    // A reduction button or menu item.
+    void chooseReduction(int index);
+    // "かえる" with the typed text: 0 < v <= 100 percent; otherwise the message.
+    Typed typeSize(const QString& text);
+    void setPartMode(bool part);
+    // The photo area: a press with any button anchors the part frame; a move with
+    // the left button alone held frames the part.
+    void pressAt(QPointF p);
+    void dragTo(QPointF p);
+    void scrollH(int value);
+    void scrollV(int value);
+    // "OK": the chosen picture on the clipboard and pasted on the map. True when
+    // it was handed over and the window closes.
+    bool handOver();
+
+    // The part of the photo area's picture under the frame, clamped to it; empty
+    // when no frame lies on the picture.
+    QRect framedPart() const;
+
+private:
+    void reduce(double f);
+
+    MapEditor& map_;
+    int gazouwidth_ = 0;
+    int gazouheight_ = 0;
+    int bubunflag_ = 0;
+    QPointF hani_; // the last press point on the photo ("hani", range)
+    QImage Picback_;
+    QImage picture_;
+    QPoint areaPos_{kAreaLeft, 0};
+    ScrollBar hscroll_;
+    ScrollBar vscroll_;
+    int reduction_ = 0;
+    Frame Shape1_;
+};

@@ -1,0 +1,123 @@
+// The clipboard shared with another program on a real X server: a PNG that xclip
+// offers is pasted and placed on the map, and a selection copied from the map is
+// read back by xclip as image/png with the same pixels. Run by x11_clipboard.sh.
+#include "app/frmmap5.h"
+#include "editor/MapClipboard.h"
+#include "platform/QtServices.h"
+
+#include <QMouseEvent>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+QImage patterned(QSize s) {
+    QImage img(s, QImage::Format_RGB32);
+    for (int y = 0; y < s.height(); ++y)
+        for (int x = 0; x < s.width(); ++x)
+            img.setPixel(x, y, qRgb((x * 9) & 0xFF, (y * 13) & 0xFF, 200));
+    return img;
+}
+
+void mouse(QWidget* w, QEvent::Type type, QPoint pos, Qt::MouseButton b, Qt::MouseButtons held) {
+    QMouseEvent e(type, QPointF(pos), w->mapToGlobal(QPointF(pos)), b, held, Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &e);
+}
+
+// Runs xclip without blocking the event loop: this program must answer the
+// selection requests xclip makes while it reads.
+QByteArray xclip(const QStringList& args) {
+    QProcess p;
+    p.start(QStringLiteral("xclip"), args);
+    if (!p.waitForStarted(5000)) return {};
+    if (!QTest::qWaitFor([&] { return p.state() == QProcess::NotRunning; }, 20000)) {
+        p.kill();
+        p.waitForFinished();
+        return {};
+    }
+    return p.readAllStandardOutput();
+}
+
+} // namespace
+
+class E2EClipboard : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void pictureFromAnotherProgramIsPlaced();
+    void selectionReadByAnotherProgram();
+
+private:
+    QTemporaryDir dir_;
+};
+
+// An empty user-stamp list, so the main window starts without its message.
+void E2EClipboard::initTestCase() {
+    QFile f(dir_.filePath(QStringLiteral("userstamp.dat")));
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    for (int i = 0; i < 10; ++i)
+        f.write("\"\",\"\"\r\n");
+}
+
+void E2EClipboard::pictureFromAnotherProgramIsPlaced() {
+    QtServices services(dir_.path());
+    frmmap5 w(services);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    const QImage picture = patterned(QSize(50, 30));
+    const QString png = dir_.filePath(QStringLiteral("other.png"));
+    QVERIFY(picture.save(png, "PNG"));
+    // xclip keeps serving the picture from the background until another owner comes.
+    QCOMPARE(QProcess::execute(QStringLiteral("xclip"),
+                               {QStringLiteral("-selection"), QStringLiteral("clipboard"),
+                                QStringLiteral("-t"), QStringLiteral("image/png"),
+                                QStringLiteral("-i"), png}),
+             0);
+    MainMenus& m = w.controls().menus;
+    // The menu hears of the other program's copy by itself.
+    QTRY_VERIFY_WITH_TIMEOUT(m.mnupaste->isEnabled(), 10000);
+    m.mnupaste->trigger();
+    Canvas& c = w.editor().canvas();
+    QCOMPARE(w.editor().toolState(), ToolState::PastePlacement);
+    QCOMPARE(c.piccopy().image(), picture);
+    QCOMPARE(c.picmain().image().copy(1, 1, 50, 30), picture);
+    // Dragged into place in small steps, so the pointer stays inside the frame.
+    QWidget* map = w.controls().picmain;
+    mouse(map, QEvent::MouseButtonPress, QPoint(5, 5), Qt::LeftButton, Qt::LeftButton);
+    for (int i = 1; i <= 20; ++i)
+        mouse(map, QEvent::MouseMove, QPoint(5 + 5 * i, 5 + 3 * i), Qt::NoButton, Qt::LeftButton);
+    mouse(map, QEvent::MouseButtonRelease, QPoint(105, 65), Qt::LeftButton, Qt::NoButton);
+    QCOMPARE(c.picmain().image().copy(100, 60, 50, 30), picture);
+}
+
+void E2EClipboard::selectionReadByAnotherProgram() {
+    QtServices services(dir_.path());
+    frmmap5 w(services);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    Canvas& c = w.editor().canvas();
+    c.picmain().setPicture(patterned(c.picmain().size()));
+    MapClipboard clip(w.editor());
+    clip.chooseSelectionTool();
+    QWidget* map = w.controls().picmain;
+    mouse(map, QEvent::MouseButtonPress, QPoint(30, 40), Qt::LeftButton, Qt::LeftButton);
+    mouse(map, QEvent::MouseMove, QPoint(100, 90), Qt::NoButton, Qt::LeftButton);
+    mouse(map, QEvent::MouseButtonRelease, QPoint(100, 90), Qt::LeftButton, Qt::NoButton);
+    const QImage expected = c.picmain().image().copy(30, 40, 70, 50);
+    QVERIFY(w.controls().menus.mnucopy->isEnabled());
+    w.controls().menus.mnucopy->trigger();
+    const QByteArray targets =
+        xclip({QStringLiteral("-selection"), QStringLiteral("clipboard"), QStringLiteral("-o"),
+               QStringLiteral("-t"), QStringLiteral("TARGETS")});
+    QVERIFY2(targets.contains("image/png"), targets.constData());
+    const QByteArray png =
+        xclip({QStringLiteral("-selection"), QStringLiteral("clipboard"), QStringLiteral("-o"),
+               QStringLiteral("-t"), QStringLiteral("image/png")});
+    QVERIFY(png.startsWith("\x89PNG"));
+    const QImage read = QImage::fromData(png, "PNG").convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(read, expected);
+}
+
+QTEST_MAIN(E2EClipboard)
+#include "e2e_clipboard.moc"
