@@ -73,16 +73,18 @@ void frmmap5::closeEvent(QCloseEvent* e) {
     QApplication::closeAllWindows();
 }
 
-void frmmap5::canvasChanged() { ui_.picmain->update(); }
+void frmmap5::canvasChanged() {
+    ui_.picmain->showChanges();
+}
 
 void frmmap5::overlaysChanged() {
     ui_.picmain->syncPointer();
-    ui_.picmain->update();
+    ui_.picmain->showChanges();
 }
 
 void frmmap5::canvasResized() {
     ui_.picmain->syncSize();
-    ui_.picmain->update();
+    ui_.picmain->showAll();
 }
 
 // The palette marks the current tool: the twelve tools, あ for the text and the

@@ -71,11 +71,14 @@ void Canvas::check_edge(float x, float y) {
 }
 
 void Canvas::move(const PointerEvent& e) {
+    // The host hears of outlines only when one changed: most hovers change nothing.
+    const Overlays before = ov_;
+    const PointerShape shapeBefore = pointer_;
     check_edge(e.x(), e.y());
     Tool* t = currentTool();
     if (t) t->hover(*this, e.pos);
-    overlaysChanged();
     if (e.button == PointerEvent::Left && t) t->drag(*this, e);
+    if (ov_ != before || pointer_ != shapeBefore) overlaysChanged();
 }
 
 void Canvas::press(const PointerEvent& e) {
@@ -90,16 +93,17 @@ void Canvas::press(const PointerEvent& e) {
     const bool bending = curve_.bending();
     if (picback_.size() != picmain_.size()) picback_.resize(picmain_.width(), picmain_.height());
     undo_.undostep = 0;
-    if (!bending) undo_.storeAndAdvance(picmain_.image());
+    const QImage* snapshot = bending ? nullptr : &undo_.storeAndAdvance(picmain_.image());
     if (pointer_ != PointerShape::Arrow) {
         motostate_ = map_.toolstate;
         stroke_.startx = float(picmain_.width()) - e.x();
         stroke_.starty = float(picmain_.height()) - e.y();
         setToolState(ToolState(int(ToolState::EdgeRight) + edgemode_));
     }
-    // The backup is taken as a shared picture: it costs a copy only once the canvas draws.
+    // The backup shares the snapshot just taken: both are only read until the ring
+    // comes round, so the press costs the one copy into the snapshot.
     Tool* t = currentTool();
-    if (t && t->takesBackup() && !bending) picback_.adopt(picmain_.image());
+    if (t && t->takesBackup() && snapshot) picback_.adopt(*snapshot);
     if (curve_.armed()) {
         curve_.magex1 = e.x();
         curve_.magey1 = e.y();
