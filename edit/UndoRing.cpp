@@ -8,6 +8,7 @@ void UndoRing::fillAtStart(const QImage& blank) {
     for (int i = 0; i < kSlots - 1; ++i)
         copyPixelsInto(imgyarinaosi[size_t(i)], blank);
     imgyarinaosi[kSlots - 1] = QImage();
+    copied_ = {};
 }
 
 const QImage& UndoRing::storeAndAdvance(const QImage& canvas) {
@@ -16,9 +17,18 @@ const QImage& UndoRing::storeAndAdvance(const QImage& canvas) {
     return stored;
 }
 
+// A picture's cache key changes whenever its pixels are written. When neither the
+// canvas nor the slot has been written since the slot was copied from it, the slot
+// still holds the map: a press right after the release that stored the same slot
+// then costs no copy.
 const QImage& UndoRing::store(const QImage& canvas) {
     QImage& slot = imgyarinaosi[size_t(undoindex)];
-    copyPixelsInto(slot, canvas);
+    Copied& c = copied_[size_t(undoindex)];
+    if (slot.isNull() || canvas.isNull() || c.canvas != canvas.cacheKey() ||
+        c.slot != slot.cacheKey()) {
+        copyPixelsInto(slot, canvas);
+        c = {canvas.cacheKey(), slot.cacheKey()};
+    }
     return slot;
 }
 

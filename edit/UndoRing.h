@@ -30,4 +30,12 @@ public:
     std::array<QImage, kSlots> imgyarinaosi;
     int undoindex = 0;
     int undostep = 0;
+
+private:
+    // The cache keys of the canvas a slot was last copied from and of the slot after it.
+    struct Copied {
+        qint64 canvas = 0;
+        qint64 slot = 0;
+    };
+    std::array<Copied, kSlots> copied_{};
 };

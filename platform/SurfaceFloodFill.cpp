@@ -15,53 +15,56 @@ namespace {
 // (or filled) whole; the block holding a stop is finished pixel by pixel.
 constexpr int kBlock = 16;
 
-// A pixel the fill may take: opaque (not taken yet in this pass) and not the border.
-// Taken pixels carry alpha 0, so no separate visited map is needed.
-struct Fillable {
+// A pixel that stops the fill (1) or that it may take (0): one taken in this pass
+// (alpha 0: no separate visited map is needed) or one of the border colour. Kept
+// as integer arithmetic without branches, so a block of tests becomes vector code.
+struct Stop {
     QRgb border;
-    bool operator()(QRgb v) const { return (v >> 24) != 0 && (v & 0xFFFFFF) != border; }
+    quint32 operator()(QRgb v) const {
+        return quint32(v < 0x01000000u) | quint32((v & 0xFFFFFFu) == border);
+    }
 };
 
 // Marks the run of fillable pixels from x on (at most up to end) and returns
 // where it stops. Each block is tested first and then written whole.
-int markRight(QRgb* row, int x, int end, Fillable in, QRgb mark) {
+int markRight(QRgb* row, int x, int end, Stop stop, QRgb mark) {
     for (; x + kBlock <= end; x += kBlock) {
-        bool stop = false;
+        quint32 any = 0;
         for (int k = 0; k < kBlock; ++k)
-            stop |= !in(row[x + k]);
-        if (stop) break;
+            any |= stop(row[x + k]);
+        if (any) break;
         for (int k = 0; k < kBlock; ++k)
             row[x + k] = mark;
     }
-    for (; x < end && in(row[x]); ++x)
+    for (; x < end && !stop(row[x]); ++x)
         row[x] = mark;
     return x;
 }
 
 // Marks the run of fillable pixels that ends just left of x and returns its first pixel.
-int markLeft(QRgb* row, int x, Fillable in, QRgb mark) {
+int markLeft(QRgb* row, int x, Stop stop, QRgb mark) {
     for (; x - kBlock >= 0; x -= kBlock) {
-        bool stop = false;
+        quint32 any = 0;
         for (int k = 1; k <= kBlock; ++k)
-            stop |= !in(row[x - k]);
-        if (stop) break;
+            any |= stop(row[x - k]);
+        if (any) break;
         for (int k = 1; k <= kBlock; ++k)
             row[x - k] = mark;
     }
-    for (; x > 0 && in(row[x - 1]); --x)
+    for (; x > 0 && !stop(row[x - 1]); --x)
         row[x - 1] = mark;
     return x;
 }
 
 // The first fillable pixel in [x, end), or end.
-int findFillable(const QRgb* row, int x, int end, Fillable in) {
+int findFillable(const QRgb* row, int x, int end, Stop stop) {
     for (; x + kBlock <= end; x += kBlock) {
-        bool any = false;
+        quint32 all = 1;
         for (int k = 0; k < kBlock; ++k)
-            any |= in(row[x + k]);
-        if (any) break;
+            all &= stop(row[x + k]);
+        if (!all) break;
     }
-    for (; x < end && !in(row[x]); ++x) {
+    for (; x < end && stop(row[x]); ++x) {
     }
     return x;
 }
@@ -71,10 +74,10 @@ int findFillable(const QRgb* row, int x, int end, Fillable in) {
 void Surface::floodFill(QPoint seed, QRgb border) {
     const int W = img_.width(), H = img_.height();
     if (seed.x() < 0 || seed.y() < 0 || seed.x() >= W || seed.y() >= H) return;
-    const Fillable in{border & 0xFFFFFF};
+    const Stop stop{border & 0xFFFFFF};
     auto* base = reinterpret_cast<QRgb*>(img_.bits());
     const qsizetype stride = img_.bytesPerLine() / 4;
-    if (!in(base[seed.y() * stride + seed.x()])) return;
+    if (stop(base[seed.y() * stride + seed.x()])) return;
     const QRgb mark = fillColor & 0xFFFFFF;
 
     // A stretch [x1, x2] of row y next to a run just filled on row y - dy: every
@@ -100,16 +103,16 @@ void Surface::floodFill(QPoint seed, QRgb border) {
         QRgb* row = base + s.y * stride;
         int x = s.x1;
         int left;
-        if (in(row[x])) {
-            left = markLeft(row, x, in, mark);
+        if (!stop(row[x])) {
+            left = markLeft(row, x, stop, mark);
             if (left < s.x1) todo.push_back({left, s.x1 - 1, s.y - s.dy, -s.dy});
         } else {
-            x = findFillable(row, x + 1, s.x2 + 1, in);
+            x = findFillable(row, x + 1, s.x2 + 1, stop);
             if (x > s.x2) continue;
             left = x;
         }
         for (;;) {
-            const int right = markRight(row, x, W, in, mark); // one past the run
+            const int right = markRight(row, x, W, stop, mark); // one past the run
             runs.push_back({left, right - 1, s.y});
             minX = std::min(minX, left);
             maxX = std::max(maxX, right - 1);
@@ -118,7 +121,7 @@ void Surface::floodFill(QPoint seed, QRgb border) {
             todo.push_back({left, right - 1, s.y + s.dy, s.dy});
             if (right - 1 > s.x2) todo.push_back({s.x2 + 1, right - 1, s.y - s.dy, -s.dy});
             if (right + 1 > s.x2) break;
-            x = findFillable(row, right + 1, s.x2 + 1, in);
+            x = findFillable(row, right + 1, s.x2 + 1, stop);
             if (x > s.x2) break;
             left = x;
         }

@@ -4,6 +4,7 @@
 #include "support/TestSupport.h"
 
 #include <QtTest>
+#include <functional>
 #include <set>
 
 class TestUndoBuffers : public QObject {
@@ -12,6 +13,8 @@ private slots:
     void buffersSurviveStrokesAndRestores_data();
     void buffersSurviveStrokesAndRestores();
     void backupFollowsPressAndRestore();
+    void pressStoresTheMapAsItIs_data();
+    void pressStoresTheMapAsItIs();
 };
 
 namespace {
@@ -79,6 +82,40 @@ void TestUndoBuffers::backupFollowsPressAndRestore() {
     QCOMPARE(c.picmain().image(), beforePress);
     QCOMPARE(c.picback().image(), beforePress);
     QVERIFY(c.picmain().image().constBits() != c.picback().image().constBits());
+}
+
+using Between = std::function<void(WindowFixture&)>;
+Q_DECLARE_METATYPE(Between)
+
+// A press may skip its copy only when the slot already holds the map: whatever
+// happens between a release and the next press, the snapshot is the map as it
+// is at the press.
+void TestUndoBuffers::pressStoresTheMapAsItIs_data() {
+    QTest::addColumn<Between>("between");
+    QTest::newRow("nothing") << Between([](WindowFixture&) {});
+    QTest::newRow("a drawing without a press") << Between([](WindowFixture& f) {
+        f.canvas().picmain().filledBox(QPointF(5, 5), QPointF(50, 50), 0x00FF00);
+    });
+    QTest::newRow("clear-all") << Between([](WindowFixture& f) { f.w->editor().clearAll(); });
+    QTest::newRow("a restore") << Between([](WindowFixture& f) { f.w->editor().yarinaosu(); });
+    QTest::newRow("the slot written") << Between([](WindowFixture& f) {
+        UndoRing& u = f.canvas().undo();
+        u.imgyarinaosi[size_t(u.undoindex)].fill(0x0000FF);
+    });
+}
+
+void TestUndoBuffers::pressStoresTheMapAsItIs() {
+    QFETCH(Between, between);
+    WindowFixture f;
+    Canvas& c = f.canvas();
+    f.stroke(QPoint(10, 10), QPoint(200, 200));
+    f.stroke(QPoint(300, 10), QPoint(300, 200));
+    between(f);
+    const QImage atPress = c.picmain().image().copy();
+    f.press(QPoint(400, 300));
+    const int slot = (c.undo().undoindex + UndoRing::kSlots - 1) % UndoRing::kSlots;
+    QCOMPARE(c.undo().imgyarinaosi[size_t(slot)], atPress);
+    QCOMPARE(c.picback().image(), atPress);
 }
 
 QTEST_MAIN(TestUndoBuffers)
