@@ -93,24 +93,38 @@ void BM_CirclePreviewMove(benchmark::State& state) {
 BENCHMARK(BM_CirclePreviewMove)->UseManualTime();
 
 // The press of a free line (snapshot and backup) and its first move with the
-// repaint; the release is outside the time.
-void BM_PressFirstMove(benchmark::State& state) {
+// repaint; the release is outside the time. With changedBetween, the map is
+// drawn on between strokes (as a command or a restore does), so the press must
+// copy the map into its snapshot; otherwise the slot still holds the map the
+// release stored and the press copies nothing.
+void pressFirstMove(benchmark::State& state, bool changedBetween) {
     BenchWindow win;
+    Canvas& c = win.w->editor().canvas();
     int i = 0;
+    auto at = [&] { return QPointF(100 + (i % 100) * 10, 100 + (i % 70) * 10); };
     timeAgainstMemcpy(
         state,
         [&] {
             ++i;
-            const QPointF at(100 + (i % 100) * 10, 100 + (i % 70) * 10);
-            win.send(QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
-            win.send(QEvent::MouseMove, at + QPointF(4, 3), Qt::NoButton, Qt::LeftButton);
+            win.send(QEvent::MouseButtonPress, at(), Qt::LeftButton, Qt::LeftButton);
+            win.send(QEvent::MouseMove, at() + QPointF(4, 3), Qt::NoButton, Qt::LeftButton);
         },
         [&] {
-            const QPointF at(100 + (i % 100) * 10 + 4, 100 + (i % 70) * 10 + 3);
-            win.send(QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
+            win.send(QEvent::MouseButtonRelease, at() + QPointF(4, 3), Qt::LeftButton,
+                     Qt::NoButton);
+            if (changedBetween) c.picmain().setPixel(i % W, 0, 0x000000);
         });
 }
+
+void BM_PressFirstMove(benchmark::State& state) {
+    pressFirstMove(state, false);
+}
 BENCHMARK(BM_PressFirstMove)->UseManualTime();
+
+void BM_PressFirstMoveMapChanged(benchmark::State& state) {
+    pressFirstMove(state, true);
+}
+BENCHMARK(BM_PressFirstMoveMapChanged)->UseManualTime();
 
 // A paint-bucket click on the blank map: press (snapshot, fill), release
 // (snapshot) and the repaint of the filled map.
