@@ -1,38 +1,10 @@
 #include "app/PicMain.h"
 
 #include "app/ImageButton.h"
+#include "app/OutlinePaint.h"
 
 #include <QMouseEvent>
 #include <QPainter>
-
-namespace {
-
-QColor opaque(QRgb c) { return QColor::fromRgb(c | 0xFF000000u); }
-
-void paintShape(QPainter& p, const OverlayShape& s) {
-    if (!s.visible) return;
-    QPen pen(opaque(s.border));
-    pen.setWidth(std::max(1, s.width));
-    if (s.dotted) pen.setStyle(Qt::DotLine);
-    pen.setJoinStyle(Qt::MiterJoin);
-    p.setPen(pen);
-    p.setBrush(Qt::NoBrush);
-    // Outlines are drawn inside their bounds.
-    const double inset = pen.widthF() / 2.0;
-    QRectF r = s.rect.adjusted(inset, inset, -inset, -inset);
-    if (s.kind == OverlayShape::Circle) {
-        const double side = std::min(r.width(), r.height());
-        r = QRectF(r.center().x() - side / 2, r.center().y() - side / 2, side, side);
-        p.drawEllipse(r);
-    } else if (s.kind == OverlayShape::Square) {
-        const double side = std::min(r.width(), r.height());
-        p.drawRect(QRectF(r.center().x() - side / 2, r.center().y() - side / 2, side, side));
-    } else {
-        p.drawRect(r);
-    }
-}
-
-} // namespace
 
 PicMain::PicMain(Canvas& canvas, QWidget* parent) : QWidget(parent), canvas_(canvas) {
     setMouseTracking(true);
@@ -43,6 +15,8 @@ PicMain::PicMain(Canvas& canvas, QWidget* parent) : QWidget(parent), canvas_(can
 void PicMain::syncSize() { resize(canvas_.picmain().size()); }
 
 void PicMain::syncPointer() {
+    if (shownPointer_ == canvas_.pointer()) return;
+    shownPointer_ = canvas_.pointer();
     switch (canvas_.pointer()) {
     case Canvas::PointerShape::SizeWE: setCursor(Qt::SizeHorCursor); break;
     case Canvas::PointerShape::SizeNS: setCursor(Qt::SizeVerCursor); break;
@@ -57,25 +31,30 @@ bool PicMain::event(QEvent* e) {
     return QWidget::event(e);
 }
 
+void PicMain::showChanges() {
+    QRect r = canvas_.picmain().takeDirty();
+    const Overlays& now = canvas_.ov();
+    r |= outlinepaint::changed(shown_, now);
+    shown_ = now;
+    if (!r.isEmpty()) update(r);
+}
+
+void PicMain::showAll() {
+    canvas_.picmain().takeDirty();
+    shown_ = canvas_.ov();
+    update();
+}
+
 void PicMain::paintEvent(QPaintEvent* e) {
     QPainter p(this);
     const QImage& img = canvas_.picmain().image();
     const QRect r = e->rect();
     p.drawImage(r.topLeft(), img, r);
-    p.fillRect(QRect(img.width(), 0, std::max(0, width() - img.width()), height()), Qt::white);
-    const Overlays& ov = canvas_.ov();
-    if (ov.Line1.visible) {
-        QPen pen(opaque(ov.Line1.colour));
-        pen.setWidth(std::max(1, ov.Line1.width));
-        pen.setCapStyle(Qt::RoundCap);
-        p.setPen(pen);
-        p.drawLine(ov.Line1.line);
-    }
-    paintShape(p, ov.Shape6);
-    paintShape(p, ov.Shape2);
-    paintShape(p, ov.Shape3);
-    paintShape(p, ov.Shape4);
-    paintShape(p, ov.Shape5);
+    const QRect beyond = QRect(img.width(), 0, std::max(0, width() - img.width()), height());
+    if (beyond.intersects(r)) p.fillRect(beyond & r, Qt::white);
+    // The painter clips to the region asked for; the outlines only reach into it
+    // where they changed.
+    outlinepaint::paint(p, canvas_.ov());
 }
 
 void PicMain::mousePressEvent(QMouseEvent* e) {
@@ -92,5 +71,5 @@ void PicMain::mouseReleaseEvent(QMouseEvent* e) {
 
 void PicMain::leaveEvent(QEvent*) {
     canvas_.ov().Shape2.visible = canvas_.ov().Shape4.visible = canvas_.ov().Shape5.visible = false;
-    update();
+    showChanges();
 }

@@ -1,5 +1,6 @@
 // The canvas widget: shows the map's bitmap, paints the outlines above it and
-// forwards the pointer to the canvas handlers.
+// forwards the pointer to the canvas handlers. It repaints only what changed:
+// the part of the bitmap drawn on and the outlines that moved.
 #pragma once
 
 #include "canvas/Canvas.h"
@@ -12,6 +13,11 @@ public:
     PicMain(Canvas& canvas, QWidget* parent = nullptr);
     void syncSize();
     void syncPointer();
+    // Schedules a repaint of what changed since the last call: the bitmap's
+    // drawn part and the old and new places of every outline that changed.
+    void showChanges();
+    // Schedules a repaint of the whole widget (the bitmap changed its size).
+    void showAll();
 
 protected:
     bool event(QEvent* e) override;
@@ -23,4 +29,6 @@ protected:
 
 private:
     Canvas& canvas_;
+    Overlays shown_;                                                  // outlines as last scheduled
+    Canvas::PointerShape shownPointer_ = Canvas::PointerShape::Arrow; // pointer as last set
 };

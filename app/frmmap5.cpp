@@ -129,19 +129,21 @@ bool frmmap5::eventFilter(QObject* watched, QEvent* e) {
     return QMainWindow::eventFilter(watched, e);
 }
 
-void frmmap5::canvasChanged() { ui_.picmain->update(); }
+void frmmap5::canvasChanged() {
+    ui_.picmain->showChanges();
+}
 
 void frmmap5::overlaysChanged() {
     markFrameItems();
     ui_.picmain->syncPointer();
-    ui_.picmain->update();
+    ui_.picmain->showChanges();
 }
 
 void frmmap5::canvasResized() {
     if (editor_.canvas().picmain().size() != rangedCanvas_) applyScrollRanges();
     markFrameItems();
     ui_.picmain->syncSize();
-    ui_.picmain->update();
+    ui_.picmain->showAll();
 }
 
 // The palette marks the current tool: the twelve tools, あ for the text and the

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 inline void memcpyCanvas(benchmark::State& state, int w = 1500, int h = 900) {
@@ -45,8 +46,10 @@ inline double memcpyBaselineSeconds() {
 }
 
 // Times fn() as one manual iteration, so the counter "x_memcpy" is the mean time
-// of one call divided by one canvas memcpy.
-template <typename Fn> void timeAgainstMemcpy(benchmark::State& state, Fn&& fn) {
+// of one call divided by one canvas memcpy. untimed() runs after each call,
+// outside the time (to finish what fn started, such as a stroke's release).
+template <typename Fn, typename After>
+void timeAgainstMemcpy(benchmark::State& state, Fn&& fn, After&& untimed) {
     double total = 0;
     for (auto _ : state) {
         const auto s = std::chrono::steady_clock::now();
@@ -55,9 +58,14 @@ template <typename Fn> void timeAgainstMemcpy(benchmark::State& state, Fn&& fn) 
             std::chrono::duration<double>(std::chrono::steady_clock::now() - s).count();
         state.SetIterationTime(t);
         total += t;
+        untimed();
     }
     if (state.iterations() > 0)
         state.counters["x_memcpy"] = total / double(state.iterations()) / memcpyBaselineSeconds();
+}
+
+template <typename Fn> void timeAgainstMemcpy(benchmark::State& state, Fn&& fn) {
+    timeAgainstMemcpy(state, std::forward<Fn>(fn), [] {});
 }
 
 // A main() that brings up Qt headless before the benchmarks run.

@@ -1,13 +1,17 @@
-// A real main window on a 1500 x 900 map for the benchmarks, with pointer events
-// sent straight to its canvas widget.
+// A real main window on a 1500 x 900 map for the benchmarks, shown on the
+// offscreen platform and large enough for the whole canvas. Pointer events go
+// straight to its canvas widget and are followed by the repaint they cause, as
+// on a screen.
 #pragma once
 
-#include "support/ScriptedServices.h"
+#include "app/PicMain.h"
 #include "app/frmmap5.h"
+#include "support/ScriptedServices.h"
 
 #include <QCoreApplication>
 #include <QMouseEvent>
 #include <QTemporaryDir>
+#include <cstdio>
 #include <memory>
 
 struct BenchWindow {
@@ -20,9 +24,18 @@ struct BenchWindow {
         w = std::make_unique<frmmap5>(services);
         w->editor().canvas().picmain().resize(width, height);
         w->editor().canvas().canvasResized();
+        w->show();
+        PicMain* view = w->controls().picmain;
+        const QPoint at = view->mapTo(w.get(), QPoint(0, 0));
+        w->resize(at.x() + width + 20, at.y() + height + 20);
+        QCoreApplication::processEvents();
+        if (view->visibleRegion().boundingRect() != view->rect())
+            std::fprintf(stderr, "the benchmark window shows only part of the canvas\n");
     }
+    // One pointer event and the paint it causes.
     void send(QEvent::Type type, QPointF p, Qt::MouseButton b, Qt::MouseButtons held) {
         QMouseEvent e(type, p, p, b, held, Qt::NoModifier);
         QCoreApplication::sendEvent(w->controls().picmain, &e);
+        QCoreApplication::processEvents();
     }
 };

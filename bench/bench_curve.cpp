@@ -6,6 +6,8 @@
 #include "support/ScriptedServices.h"
 #include "canvas/Canvas.h"
 
+#include <QGuiApplication>
+
 namespace {
 
 void BM_BendFramedRiver(benchmark::State& state) {
@@ -29,15 +31,16 @@ void BM_BendFramedRiver(benchmark::State& state) {
     c.release(at(1300, 700));
     c.press(at(750, 300));
     int i = 0;
-    for (auto _ : state) {
+    timeAgainstMemcpy(state, [&] {
         // Alternate between two pointer places so every move draws a fresh curve.
         c.move(at(750 + (i & 1), 150 + (i & 1)));
         ++i;
         benchmark::DoNotOptimize(c.picmain().image().constBits());
-    }
+    });
 }
 
 } // namespace
 
-BENCHMARK(BM_BendFramedRiver)->Unit(benchmark::kMicrosecond);
-BENCHMARK_MAIN();
+BENCHMARK(BM_BendFramedRiver)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+POTEMACHI_BENCH_MAIN(QGuiApplication)

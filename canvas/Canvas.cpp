@@ -72,13 +72,16 @@ void Canvas::check_edge(float x, float y) {
 }
 
 void Canvas::move(const PointerEvent& e) {
+    // The host hears of outlines only when one changed: most hovers change nothing.
+    const Overlays before = ov_;
+    const PointerShape shapeBefore = pointer_;
     check_edge(e.x(), e.y());
     Tool* t = currentTool();
     if (t) t->hover(*this, e.pos);
-    overlaysChanged();
     // Only a stroke begun by a press on the canvas drags: after its end, the held
     // button draws nothing more.
     if (e.button == PointerEvent::Left && t && strokeOpen_) t->drag(*this, e);
+    if (ov_ != before || pointer_ != shapeBefore) overlaysChanged();
 }
 
 bool Canvas::bendsBaseLine() const {
@@ -112,9 +115,10 @@ void Canvas::press(const PointerEvent& e) {
     // curve option is over: picback no longer holds the map the base line was drawn on.
     if (curve_.bending() && !bendsBaseLine()) curve_ = CurveState();
     const bool bending = curve_.bending();
-    if (!bending) undo_.storeAndAdvance(picmain_.image());
-    // The backup is taken as a shared picture: it costs a copy only once the canvas draws.
-    if (pressed && pressed->takesBackup() && !bending) picback_.adopt(picmain_.image());
+    const QImage* snapshot = bending ? nullptr : &undo_.storeAndAdvance(picmain_.image());
+    // The backup shares the snapshot just taken: both are only read until the ring
+    // comes round, so the press costs the one copy into the snapshot.
+    if (pressed && pressed->takesBackup() && snapshot) picback_.adopt(*snapshot);
     if (curve_.armed()) {
         curve_.magex1 = e.x();
         curve_.magey1 = e.y();

@@ -12,6 +12,7 @@ struct OverlayLine {
     int width = 10;
     QRgb colour = 0x808080;
     bool visible = false;
+    bool operator==(const OverlayLine&) const = default;
 };
 
 struct OverlayShape {
@@ -22,6 +23,7 @@ struct OverlayShape {
     int width = 1;
     bool dotted = false;
     bool visible = false;
+    bool operator==(const OverlayShape&) const = default;
 };
 
 struct Overlays {
@@ -31,4 +33,5 @@ struct Overlays {
     OverlayShape Shape4{QRectF(0, 0, 32, 32), OverlayShape::Rectangle, 0x000000, 1, false, false};
     OverlayShape Shape5{QRectF(0, 0, 1, 1), OverlayShape::Circle, 0xC0C0C0, 2, false, false};
     OverlayShape Shape6{QRectF(0, 0, 1, 1), OverlayShape::Rectangle, 0x808080, 1, false, false};
+    bool operator==(const Overlays&) const = default;
 };

@@ -1,17 +1,36 @@
 #include "edit/UndoRing.h"
 
+#include "platform/PixelCopy.h"
+
+// Every slot keeps its own buffer: a store copies into it, so storing costs one
+// copy and no allocation, and the canvas never shares its pixels with a slot.
 void UndoRing::fillAtStart(const QImage& blank) {
-    for (int i = 0; i < kSlots - 1; ++i) imgyarinaosi[size_t(i)] = blank;
+    for (int i = 0; i < kSlots - 1; ++i)
+        copyPixelsInto(imgyarinaosi[size_t(i)], blank);
     imgyarinaosi[kSlots - 1] = QImage();
+    copied_ = {};
 }
 
-void UndoRing::storeAndAdvance(const QImage& canvas) {
-    store(canvas);
+const QImage& UndoRing::storeAndAdvance(const QImage& canvas) {
+    const QImage& stored = store(canvas);
     undoindex = (undoindex + 1) % kSlots;
+    return stored;
 }
 
-// Pictures share their pixels until the canvas draws again, so a store costs no copy.
-void UndoRing::store(const QImage& canvas) { imgyarinaosi[size_t(undoindex)] = canvas; }
+// A picture's cache key changes whenever its pixels are written. When neither the
+// canvas nor the slot has been written since the slot was copied from it, the slot
+// still holds the map: a press right after the release that stored the same slot
+// then costs no copy.
+const QImage& UndoRing::store(const QImage& canvas) {
+    QImage& slot = imgyarinaosi[size_t(undoindex)];
+    Copied& c = copied_[size_t(undoindex)];
+    if (slot.isNull() || canvas.isNull() || c.canvas != canvas.cacheKey() ||
+        c.slot != slot.cacheKey()) {
+        copyPixelsInto(slot, canvas);
+        c = {canvas.cacheKey(), slot.cacheKey()};
+    }
+    return slot;
+}
 
 const QImage& UndoRing::stepBack() {
     undostep = (undostep + 1) % kSlots;
@@ -21,12 +40,11 @@ const QImage& UndoRing::stepBack() {
 }
 
 namespace {
-// The picture replaces the whole map; an equal-sized picture is taken as it is
-// (its pixels are copied only when the map is drawn on again).
+// The picture replaces the whole map, copied into the map's own buffer; a picture
+// of another size (or none) is put at the top-left of a cleared map instead.
 void putPicture(Surface& canvas, const QImage& picture) {
-    if (!picture.isNull() && picture.size() == canvas.size() &&
-        picture.format() == QImage::Format_RGB32)
-        canvas.adopt(picture);
+    if (!picture.isNull() && picture.size() == canvas.size())
+        canvas.assign(picture);
     else
         canvas.setPicture(picture);
 }
@@ -37,6 +55,12 @@ void UndoRing::restore(Surface& canvas, Surface& backup, bool pastePlacement) {
         putPicture(canvas, backup.image());
         return;
     }
-    putPicture(canvas, stepBack());
-    backup.adopt(canvas.image());
+    const QImage& picture = stepBack();
+    putPicture(canvas, picture);
+    // The backup only ever is read, so it may share the slot's pixels.
+    if (!picture.isNull() && picture.size() == canvas.size() &&
+        picture.format() == QImage::Format_RGB32)
+        backup.adopt(picture);
+    else
+        backup.assign(canvas.image());
 }

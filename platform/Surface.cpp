@@ -1,15 +1,34 @@
 // Bitmap as a whole, lines and shapes.
 #include "platform/Surface.h"
 
+#include "platform/PixelCopy.h"
 #include "platform/SurfacePaint.h"
 #include "platform/vbmath.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 using namespace surfacepaint;
+
+namespace {
+// Pixels a pen of this width may reach around its path: half the width, and a
+// pixel more on each side for the rasterizer's rounding.
+int penReach(int penWidth) {
+    return std::max(1, penWidth) / 2 + 2;
+}
+
+QRect reach(const QRectF& r, int penWidth) {
+    const double m = penReach(penWidth);
+    return r.normalized().adjusted(-m, -m, m, m).toAlignedRect();
+}
+} // namespace
+
+QRect Surface::takeDirty() {
+    return std::exchange(dirty_, QRect());
+}
 
 Surface::Surface(int width, int height, QRgb background)
     : img_(std::max(0, width), std::max(0, height), QImage::Format_RGB32),
@@ -17,7 +36,10 @@ Surface::Surface(int width, int height, QRgb background)
     img_.fill(back_ | kOpaque);
 }
 
-void Surface::clear() { img_.fill(back_ | kOpaque); }
+void Surface::clear() {
+    img_.fill(back_ | kOpaque);
+    touchAll();
+}
 
 void Surface::setPicture(const QImage& picture, bool autoSize) {
     if (autoSize && !picture.isNull()) {
@@ -30,6 +52,12 @@ void Surface::setPicture(const QImage& picture, bool autoSize) {
 void Surface::adopt(const QImage& picture) {
     img_ = picture.format() == QImage::Format_RGB32 ? picture
                                                     : picture.convertToFormat(QImage::Format_RGB32);
+    touchAll();
+}
+
+void Surface::assign(const QImage& picture) {
+    copyPixelsInto(img_, picture);
+    touchAll();
 }
 
 void Surface::resize(int width, int height) {
@@ -43,12 +71,14 @@ void Surface::resize(int width, int height) {
     for (int y = 0; y < h; ++y)
         std::memcpy(next.scanLine(y), img_.constScanLine(y), size_t(w) * 4);
     img_ = std::move(next);
+    touchAll();
 }
 
 void Surface::stroke(QPointF a, QPointF b, QRgb colour) {
     if (img_.isNull()) return;
     AliasedPainter p(&img_);
     p.setPen(makePen(colour, penWidth, penStyle));
+    touch(reach(QRectF(a, b), penWidth));
     if (a == b) {
         p.drawPoint(a);
     } else {
@@ -71,6 +101,7 @@ void Surface::fillRectInclusive(int l, int t, int r, int b, QRgb colour) {
     r = std::min(r, img_.width() - 1);
     b = std::min(b, img_.height() - 1);
     if (l > r || t > b) return; // wholly off the bitmap
+    touch(QRect(QPoint(l, t), QPoint(r, b)));
     const QRgb v = colour | kOpaque;
     for (int y = t; y <= b; ++y) {
         auto* row = reinterpret_cast<QRgb*>(img_.scanLine(y));
@@ -92,6 +123,7 @@ void Surface::box(QPointF a, QPointF b, QRgb colour) {
         } else {
             AliasedPainter p(&img_);
             p.setPen(makePen(colour, 1, penStyle));
+            touch(QRect(QPoint(l, t), QPoint(r, bt)));
             p.drawRect(QRect(l, t, r - l, bt - t));
         }
     } else {
@@ -126,6 +158,8 @@ void Surface::circle(QPointF centre, double radius, QRgb colour) {
         p.setBrush(toColor(fillColor));
     else
         p.setBrush(Qt::NoBrush);
+    touch(
+        reach(QRectF(centre.x() - radius, centre.y() - radius, 2 * radius, 2 * radius), penWidth));
     p.drawEllipse(centre, radius, radius);
     current = centre;
 }
@@ -138,6 +172,7 @@ void Surface::arc(QPointF centre, double rx, double ry, double startAngle, doubl
     const QRectF r(centre.x() - rx, centre.y() - ry, 2 * rx, 2 * ry);
     const int start = int(std::lround(startAngle * kSixteenthsPerRadian));
     const int span = int(std::lround((endAngle - startAngle) * kSixteenthsPerRadian));
+    touch(reach(r, penWidth)); // the whole ellipse: an arc never leaves it
     p.drawArc(r, start, span);
 }
 

@@ -2,6 +2,8 @@
 // current point. Every drawing of the program goes through one. Lines and shapes
 // are never antialiased, so every stroked pixel has exactly the pen colour (the
 // flood fill and the railway cells depend on that). Colours are 0xRRGGBB.
+// The surface keeps the rectangle its drawing touched until a viewer takes it,
+// and never shares its pixels once it has drawn, so drawing costs no copy.
 #pragma once
 
 #include <QFont>
@@ -28,8 +30,11 @@ public:
     void setPicture(const QImage& picture, bool autoSize = false);
     const QImage& image() const { return img_; }
     // Takes the picture as the bitmap, size and all, sharing its pixels until
-    // either side draws (a whole-canvas backup that costs no copy up front).
+    // either side draws (for a backup that is only read).
     void adopt(const QImage& picture);
+    // Copies the picture, size and all, into the bitmap's own buffer: no
+    // allocation when the size is unchanged, and no pixels shared afterwards.
+    void assign(const QImage& picture);
     void resize(int width, int height);
     QRgb backColor() const { return back_; }
     void setBackColor(QRgb c) { back_ = c & 0xFFFFFF; }
@@ -64,7 +69,9 @@ public:
     int pixel(int x, int y) const;
     void setPixel(int x, int y, QRgb colour);
 
-    // Plain pixel copy of a rectangle of another bitmap to (dx, dy).
+    // Plain pixel copy of a rectangle of another bitmap to (dx, dy). Copying a
+    // whole same-sized picture again, unchanged since the last such copy, copies
+    // only what this bitmap drew since (putting a preview's backup back).
     void copyRect(const QImage& src, const QRect& srcRect, QPoint dst);
     // Source rectangle of a picture into a destination rectangle, stretched by nearest
     // pixel, with an exact bitwise raster operation on the 24-bit values.
@@ -75,9 +82,24 @@ public:
     // the border colour. A seed outside the bitmap or on the border colour fills nothing.
     void floodFill(QPoint seed, QRgb border);
 
+    // The part of the bitmap drawn on since the last take (empty: nothing). Every
+    // drawing above adds what it may have touched; whole-bitmap changes add all.
+    QRect dirty() const { return dirty_; }
+    QRect takeDirty();
+
 private:
+    void touch(const QRect& r) {
+        const QRect c = r & img_.rect();
+        dirty_ |= c;
+        sinceCopy_ |= c;
+    }
+    void touchAll() { dirty_ = sinceCopy_ = img_.rect(); }
+    bool copyBackWhole(const QImage& src);
     void stroke(QPointF a, QPointF b, QRgb colour);
     void fillRectInclusive(int l, int t, int r, int b, QRgb colour);
     QImage img_;
     QRgb back_;
+    QRect dirty_;
+    QRect sinceCopy_;       // drawn on since the bitmap last equalled copySource_
+    qint64 copySource_ = 0; // cache key of that picture (0: none)
 };

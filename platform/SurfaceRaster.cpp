@@ -19,9 +19,35 @@ int Surface::pixel(int x, int y) const {
 void Surface::setPixel(int x, int y, QRgb colour) {
     if (x < 0 || y < 0 || x >= img_.width() || y >= img_.height()) return;
     reinterpret_cast<QRgb*>(img_.scanLine(y))[x] = colour | kOpaque;
+    touch(QRect(x, y, 1, 1));
+}
+
+// A picture's cache key changes whenever its pixels are written, so an equal key
+// means the picture is as it was at the last whole copy, and this bitmap differs
+// from it only where it drew since.
+bool Surface::copyBackWhole(const QImage& src) {
+    if (src.size() != img_.size() || src.format() != QImage::Format_RGB32 ||
+        src.constBits() == img_.constBits() || img_.isNull())
+        return false;
+    const qint64 key = src.cacheKey();
+    const QRect need = key == copySource_ ? sinceCopy_ : img_.rect();
+    if (!need.isEmpty()) {
+        const size_t bytes = size_t(need.width()) * 4;
+        uchar* to = img_.bits() + qsizetype(need.top()) * img_.bytesPerLine() + need.left() * 4;
+        const uchar* from =
+            src.constBits() + qsizetype(need.top()) * src.bytesPerLine() + need.left() * 4;
+        for (int y = 0; y < need.height(); ++y)
+            std::memcpy(to + qsizetype(y) * img_.bytesPerLine(),
+                        from + qsizetype(y) * src.bytesPerLine(), bytes);
+        touch(need);
+    }
+    copySource_ = key;
+    sinceCopy_ = QRect();
+    return true;
 }
 
 void Surface::copyRect(const QImage& srcIn, const QRect& srcRect, QPoint dst) {
+    if (dst == QPoint(0, 0) && srcRect == srcIn.rect() && copyBackWhole(srcIn)) return;
     const QImage src = (srcIn.format() == QImage::Format_RGB32 || srcIn.format() == QImage::Format_ARGB32)
                            ? srcIn
                            : srcIn.convertToFormat(QImage::Format_RGB32);
@@ -32,6 +58,7 @@ void Surface::copyRect(const QImage& srcIn, const QRect& srcRect, QPoint dst) {
     if (target.isEmpty()) return;
     s.translate(target.topLeft() - d);
     s.setSize(target.size());
+    touch(target);
     const int w = target.width();
     for (int y = 0; y < target.height(); ++y) {
         const auto* from = reinterpret_cast<const QRgb*>(src.constScanLine(s.top() + y)) + s.left();
@@ -59,6 +86,8 @@ void Surface::paintPicture(const QImage& srcIn, const QRectF& dstF, const QRectF
     }
     const int xBegin = std::max(0, -dx0), xEnd = std::min(dw, img_.width() - dx0);
     const int yBegin = std::max(0, -dy0), yEnd = std::min(dh, img_.height() - dy0);
+    if (xBegin < xEnd && yBegin < yEnd)
+        touch(QRect(QPoint(dx0 + xBegin, dy0 + yBegin), QPoint(dx0 + xEnd - 1, dy0 + yEnd - 1)));
     for (int j = yBegin; j < yEnd; ++j) {
         const int sy = sy0 + int((2LL * j + 1) * sh / (2LL * dh));
         if (sy < 0 || sy >= src.height()) continue;

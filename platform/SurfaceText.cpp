@@ -18,7 +18,12 @@ void Surface::print(const QString& text, bool endLine) {
         QPainter p(&img_);
         p.setFont(font);
         p.setPen(toColor(penColor));
-        p.drawText(QPointF(current.x(), current.y() + fm.ascent()), text);
+        const QPointF baseline(current.x(), current.y() + fm.ascent());
+        // The ink box and the advance box, with room for overhanging glyphs.
+        const QRectF ink = QRectF(fm.boundingRect(text)).translated(baseline);
+        const QRectF advance(current.x(), current.y(), fm.horizontalAdvance(text), fm.height());
+        touch(ink.united(advance).adjusted(-2, -2, 2, 2).toAlignedRect());
+        p.drawText(baseline, text);
     }
     if (endLine) {
         current = QPointF(0, current.y() + fm.height());

@@ -1,0 +1,25 @@
+// The outlines as the canvas widget paints them over the bitmap, and the pixels
+// each may reach, so a repaint can be limited to the outlines that changed.
+#pragma once
+
+#include "canvas/Overlays.h"
+
+#include <QRect>
+
+class QPainter;
+
+namespace outlinepaint {
+
+// Paints every visible outline in the order they stack: Line1, then Shape6,
+// Shape2, Shape3, Shape4 and Shape5 on top.
+void paint(QPainter& p, const Overlays& ov);
+
+// Widget pixels the outline may touch when painted (empty when it is hidden).
+QRect bounds(const OverlayLine& line);
+QRect bounds(const OverlayShape& shape);
+
+// Widget pixels to paint again when the outlines shown change from `shown` to
+// `now`: the old and new bounds of every outline that differs in any way.
+QRect changed(const Overlays& shown, const Overlays& now);
+
+} // namespace outlinepaint

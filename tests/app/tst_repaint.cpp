@@ -1,0 +1,218 @@
+// The canvas widget repaints only what changed: the outlines' reach, the region
+// a change of outlines repaints, and the window after many partial repaints
+// against the same window painted whole.
+#include "support/TestSupport.h"
+
+#include "app/OutlinePaint.h"
+#include "app/PicMain.h"
+
+#include <QPainter>
+#include <QScreen>
+#include <QtTest>
+#include <functional>
+
+using OutlineEdit = std::function<void(Overlays&)>;
+Q_DECLARE_METATYPE(OutlineEdit)
+
+class TestRepaint : public QObject {
+    Q_OBJECT
+private slots:
+    void changedRegionHoldsEveryChangedPixel_data();
+    void changedRegionHoldsEveryChangedPixel();
+    void hoverWithoutChangeRepaintsNothing();
+    void partialRepaintsMatchWholePaint_data();
+    void partialRepaintsMatchWholePaint();
+};
+
+namespace {
+
+// The outlines as the widget paints them, on a transparent picture.
+QImage painted(const Overlays& ov) {
+    QImage img(400, 300, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
+    QPainter p(&img);
+    outlinepaint::paint(p, ov);
+    return img;
+}
+
+QRect differing(const QImage& a, const QImage& b) {
+    QRect box;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (a.pixel(x, y) != b.pixel(x, y)) box |= QRect(x, y, 1, 1);
+    return box;
+}
+
+QString text(const QRect& r) {
+    return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+
+} // namespace
+
+void TestRepaint::changedRegionHoldsEveryChangedPixel_data() {
+    QTest::addColumn<OutlineEdit>("before");
+    QTest::addColumn<OutlineEdit>("after");
+    auto none = OutlineEdit([](Overlays&) {});
+    auto pen = [](QRectF r, int w) {
+        return OutlineEdit([=](Overlays& ov) {
+            ov.Shape5.rect = r;
+            ov.Shape5.width = w;
+            ov.Shape5.visible = true;
+        });
+    };
+    auto band = [](QLineF l, int w) {
+        return OutlineEdit([=](Overlays& ov) {
+            ov.Line1.line = l;
+            ov.Line1.width = w;
+            ov.Line1.visible = true;
+        });
+    };
+    auto shape = [](OverlayShape Overlays::*which, QRectF r, OverlayShape::Kind kind, int w,
+                    bool dotted) {
+        return OutlineEdit([=](Overlays& ov) {
+            OverlayShape& s = ov.*which;
+            s.rect = r;
+            s.kind = kind;
+            s.width = w;
+            s.dotted = dotted;
+            s.visible = true;
+        });
+    };
+    QTest::newRow("pen outline appears") << none << pen(QRectF(100, 100, 1, 1), 2);
+    QTest::newRow("wide pen outline moves")
+        << pen(QRectF(100, 100, 40, 40), 2) << pen(QRectF(103, 90, 40, 40), 2);
+    QTest::newRow("pen outline thicker than itself")
+        << pen(QRectF(50, 50, 3, 3), 2) << pen(QRectF(50, 50, 2, 2), 6);
+    QTest::newRow("wide rubber band turns")
+        << band(QLineF(50, 50, 300, 200), 25) << band(QLineF(50, 50, 60, 250), 25);
+    QTest::newRow("thin rubber band vanishes")
+        << band(QLineF(20, 280, 380, 10), 1)
+        << OutlineEdit([](Overlays& ov) { ov.Line1.visible = false; });
+    QTest::newRow("text outline moves")
+        << shape(&Overlays::Shape2, QRectF(10, 10, 120, 40), OverlayShape::Rectangle, 1, true)
+        << shape(&Overlays::Shape2, QRectF(12, 11, 120, 40), OverlayShape::Rectangle, 1, true);
+    QTest::newRow("selection frame grows")
+        << shape(&Overlays::Shape3, QRectF(0, 0, 200, 200), OverlayShape::Rectangle, 1, true)
+        << shape(&Overlays::Shape3, QRectF(0, 0, 260, 210), OverlayShape::Rectangle, 1, true);
+    QTest::newRow("stamp square moves")
+        << shape(&Overlays::Shape4, QRectF(200, 100, 96, 96), OverlayShape::Square, 3, false)
+        << shape(&Overlays::Shape4, QRectF(150, 130, 96, 96), OverlayShape::Square, 3, false);
+    QTest::newRow("rectangle band only recoloured")
+        << shape(&Overlays::Shape6, QRectF(30, 40, 200, 100), OverlayShape::Rectangle, 1, false)
+        << OutlineEdit([](Overlays& ov) {
+               ov.Shape6 = {
+                   QRectF(30, 40, 200, 100), OverlayShape::Rectangle, 0xFF0000, 1, false, true};
+           });
+    QTest::newRow("circle band shrinks")
+        << shape(&Overlays::Shape6, QRectF(40, 40, 250, 250), OverlayShape::Circle, 4, false)
+        << shape(&Overlays::Shape6, QRectF(100, 100, 30, 30), OverlayShape::Circle, 4, false);
+}
+
+void TestRepaint::changedRegionHoldsEveryChangedPixel() {
+    QFETCH(OutlineEdit, before);
+    QFETCH(OutlineEdit, after);
+    Overlays shown, now;
+    before(shown);
+    now = shown;
+    after(now);
+    const QRect pixels = differing(painted(shown), painted(now));
+    QVERIFY(!pixels.isEmpty());
+    const QRect region = outlinepaint::changed(shown, now);
+    QVERIFY2(region.contains(pixels), qPrintable(text(pixels) + " not in " + text(region)));
+    // Nothing changed, nothing to repaint.
+    QVERIFY(outlinepaint::changed(now, now).isEmpty());
+}
+
+// A hover over the map with a tool that shows no outline reaches neither the
+// window nor the bitmap's report.
+void TestRepaint::hoverWithoutChangeRepaintsNothing() {
+    WindowFixture f;
+    QVERIFY(QTest::qWaitForWindowExposed(f.w.get()));
+    f.chooseTool(int(ToolState::Circle));
+    f.drag(QPoint(100, 100), Qt::NoButton);
+    QCoreApplication::processEvents();
+    int overlayNews = 0;
+    struct Counter : EditorListener {
+        int* n;
+        explicit Counter(int* count) : n(count) {}
+        void overlaysChanged() override { ++*n; }
+        void canvasChanged() override { ++*n; }
+    } counter(&overlayNews);
+    f.w->editor().addListener(&counter);
+    for (int i = 0; i < 5; ++i)
+        f.drag(QPoint(120 + 10 * i, 130), Qt::NoButton);
+    f.w->editor().removeListener(&counter);
+    QCOMPARE(overlayNews, 0);
+    QVERIFY(f.canvas().picmain().dirty().isEmpty());
+}
+
+void TestRepaint::partialRepaintsMatchWholePaint_data() {
+    // Steps: "tool n", "hover x y", "press x y", "drag x y", "release x y",
+    // "leave", "undo"; the window repaints after each.
+    QTest::addColumn<QStringList>("steps");
+    QTest::newRow("free lines with the pen outline") << QStringList{
+        "tool 0",       "hover 50 50",     "hover 60 70",   "press 60 70", "drag 200 90",
+        "drag 220 300", "release 220 300", "hover 400 100", "leave"};
+    QTest::newRow("circle preview grows and shrinks")
+        << QStringList{"tool 6",       "press 300 200", "drag 450 380",
+                       "drag 310 210", "drag 380 150",  "release 380 150"};
+    QTest::newRow("straight line rubber band swings") << QStringList{
+        "tool 1", "press 100 100", "drag 500 400", "drag 120 420", "drag 600 50", "release 600 50"};
+    QTest::newRow("rectangle rubber band") << QStringList{"tool 5", "press 100 100", "drag 500 400",
+                                                          "drag 150 130", "release 150 130"};
+    QTest::newRow("stamp outline and a stamp")
+        << QStringList{"tool 11",         "hover 100 100", "hover 140 120", "press 140 120",
+                       "release 140 120", "hover 300 300", "leave"};
+    QTest::newRow("paint bucket after a frame") << QStringList{
+        "tool 5",        "press 100 100",   "drag 300 250", "release 300 250", "tool 10",
+        "press 200 200", "release 200 200", "press 500 50", "release 500 50"};
+    QTest::newRow("restores after strokes")
+        << QStringList{"tool 0",       "press 10 10",  "drag 600 400",   "release 600 400",
+                       "press 600 10", "drag 10 400",  "release 10 400", "undo",
+                       "undo",         "hover 300 300"};
+}
+
+void TestRepaint::partialRepaintsMatchWholePaint() {
+    QFETCH(QStringList, steps);
+    WindowFixture f;
+    QVERIFY(QTest::qWaitForWindowExposed(f.w.get()));
+    PicMain* view = f.w->controls().picmain;
+    const QRect area =
+        QRect(view->mapTo(f.w.get(), QPoint(0, 0)), view->size()).intersected(f.w->rect());
+    // What the window shows now, as its backing store holds it.
+    auto shown = [&] {
+        QCoreApplication::processEvents();
+        return f.w->screen()->grabWindow(f.w->winId()).toImage().copy(area);
+    };
+    shown();
+    for (const QString& step : steps) {
+        const QStringList w = step.split(u' ');
+        const QPoint at = w.size() == 3 ? QPoint(w[1].toInt(), w[2].toInt()) : QPoint();
+        if (w[0] == u"tool") {
+            f.chooseTool(w[1].toInt());
+        } else if (w[0] == u"hover") {
+            f.drag(at, Qt::NoButton);
+        } else if (w[0] == u"press") {
+            f.press(at);
+        } else if (w[0] == u"drag") {
+            f.drag(at);
+        } else if (w[0] == u"release") {
+            f.release(at);
+        } else if (w[0] == u"leave") {
+            QEvent leave(QEvent::Leave);
+            QCoreApplication::sendEvent(view, &leave);
+        } else if (w[0] == u"undo") {
+            f.w->editor().yarinaosu();
+        }
+        shown();
+    }
+    const QImage partial = shown();
+    view->update();
+    const QImage whole = shown();
+    QCOMPARE(partial.size(), whole.size());
+    QVERIFY2(partial == whole,
+             qPrintable(QStringLiteral("stale pixels in %1").arg(text(differing(partial, whole)))));
+}
+
+QTEST_MAIN(TestRepaint)
+#include "tst_repaint.moc"
