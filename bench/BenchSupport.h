@@ -45,11 +45,11 @@ inline double memcpyBaselineSeconds() {
     return best;
 }
 
-// Times fn() as one manual iteration, so the counter "x_memcpy" is the mean time
-// of one call divided by one canvas memcpy. untimed() runs after each call,
-// outside the time (to finish what fn started, such as a stroke's release).
+// Times fn() as one manual iteration and returns the mean time of one call.
+// untimed() runs after each call, outside the time (to finish what fn started,
+// such as a stroke's release).
 template <typename Fn, typename After>
-void timeAgainstMemcpy(benchmark::State& state, Fn&& fn, After&& untimed) {
+double timeManually(benchmark::State& state, Fn&& fn, After&& untimed) {
     double total = 0;
     for (auto _ : state) {
         const auto s = std::chrono::steady_clock::now();
@@ -60,8 +60,14 @@ void timeAgainstMemcpy(benchmark::State& state, Fn&& fn, After&& untimed) {
         total += t;
         untimed();
     }
-    if (state.iterations() > 0)
-        state.counters["x_memcpy"] = total / double(state.iterations()) / memcpyBaselineSeconds();
+    return state.iterations() > 0 ? total / double(state.iterations()) : 0.0;
+}
+
+// The counter "x_memcpy" is the mean time of one call divided by one canvas memcpy.
+template <typename Fn, typename After>
+void timeAgainstMemcpy(benchmark::State& state, Fn&& fn, After&& untimed) {
+    const double mean = timeManually(state, std::forward<Fn>(fn), std::forward<After>(untimed));
+    if (state.iterations() > 0) state.counters["x_memcpy"] = mean / memcpyBaselineSeconds();
 }
 
 template <typename Fn> void timeAgainstMemcpy(benchmark::State& state, Fn&& fn) {

@@ -96,17 +96,8 @@ double plainSeconds() {
 }
 
 template <typename Fn> void timeAgainstPlain(benchmark::State& state, Fn&& fn) {
-    double total = 0;
-    for (auto _ : state) {
-        const auto s = std::chrono::steady_clock::now();
-        fn();
-        const double t =
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - s).count();
-        state.SetIterationTime(t);
-        total += t;
-    }
+    const double mean = timeManually(state, std::forward<Fn>(fn), [] {});
     if (state.iterations() > 0) {
-        const double mean = total / double(state.iterations());
         state.counters["x_plain_io"] = mean / plainSeconds();
         state.counters["x_memcpy"] = mean / memcpyBaselineSeconds();
     }

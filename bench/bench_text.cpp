@@ -2,7 +2,7 @@
 // in the text box, and one conversion of a ten-kana reading through Anthy.
 #include "BenchSupport.h"
 
-#include "support/ScriptedServices.h"
+#include "support/RecordingTextHost.h"
 #include "text/AnthyConverter.h"
 #include "text/KanjiInput.h"
 #include "text/frmkeyboard.h"
@@ -14,26 +14,7 @@
 
 namespace {
 
-struct Host : TextHost {
-    QString moji;
-    int tate = 0;
-    QRgb pen = 0;
-    Services::FontChoice font{QStringLiteral("IPAGothic"), 9, false, false};
-    ScriptedServices svc;
-    QString mojiretu() const override { return moji; }
-    void setMojiretu(const QString& t) override { moji = t; }
-    int tategaki() const override { return tate; }
-    void setTategaki(int f) override { tate = f; }
-    QRgb penColor() const override { return pen; }
-    void setPenColor(QRgb c) override { pen = c; }
-    Services::FontChoice canvasFont() const override { return font; }
-    void setFontFace(const QString&) override {}
-    void setFontSize(double) override {}
-    void setFontBold(bool) override {}
-    void setFontItalic(bool) override {}
-    Services& services() override { return svc; }
-    void chooseTextTool() override {}
-};
+using Host = RecordingTextHost;
 
 void sendMouse(QWidget* w, QEvent::Type type) {
     const QPointF at(5, 5);

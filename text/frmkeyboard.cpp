@@ -334,22 +334,13 @@ void frmkeyboard::lblkaigyo_Click() {
     commitComposition();
 }
 
-void frmkeyboard::Label3_Click() {
-    focusText();
-    if (kanji_.composing()) {
-        kanji_.erase();
-        showPreedit();
-        return;
-    }
-    TextEditor e{Text1->text(),
-                 Text1->hasSelectedText() ? Text1->selectionStart() : Text1->cursorPosition(),
-                 int(Text1->selectedText().size())};
-    e.backspace();
-    Text1->setText(e.text);
-    Text1->setCursorPosition(e.caret);
-}
+void frmkeyboard::Label3_Click() { eraseAtCaret(true); }
 
-void frmkeyboard::Label2_Click() {
+void frmkeyboard::Label2_Click() { eraseAtCaret(false); }
+
+// けす( BS ) and けす(DEL): during a composition both take the last letter off the
+// reading; otherwise the character before or after the caret, or the selection.
+void frmkeyboard::eraseAtCaret(bool backward) {
     focusText();
     if (kanji_.composing()) {
         kanji_.erase();
@@ -359,7 +350,10 @@ void frmkeyboard::Label2_Click() {
     TextEditor e{Text1->text(),
                  Text1->hasSelectedText() ? Text1->selectionStart() : Text1->cursorPosition(),
                  int(Text1->selectedText().size())};
-    e.del();
+    if (backward)
+        e.backspace();
+    else
+        e.del();
     Text1->setText(e.text);
     Text1->setCursorPosition(e.caret);
 }

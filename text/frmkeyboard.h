@@ -81,6 +81,7 @@ public:
     void lblkaigyo_Click();
     void Label3_Click();
     void Label2_Click();
+    void eraseAtCaret(bool backward);
     void candidate_Click(int index);
     void cmdiro_Click();
     void cmdookisa_Click();

@@ -1,6 +1,6 @@
 // The text tool's hand-over: the vertical form, the load step, 決定 and やめる, the
 // orientation items and the colour and font dialogs, against a recording host.
-#include "support/ScriptedServices.h"
+#include "support/RecordingTextHost.h"
 #include "text/TextHandOver.h"
 #include "text/VerticalText.h"
 
@@ -10,43 +10,7 @@ namespace {
 
 const QString CR = QString(QChar(13));
 
-// The map side: shared variables, canvas look, and a log of the font setters so
-// the order of a restore can be checked.
-struct Host : TextHost {
-    QString moji;
-    int tate = 0;
-    QRgb pen = 0x000000;
-    Services::FontChoice font{QStringLiteral("IPAGothic"), 9, false, false};
-    ScriptedServices svc;
-    QStringList log;
-    int textToolChosen = 0;
-
-    QString mojiretu() const override { return moji; }
-    void setMojiretu(const QString& t) override { moji = t; }
-    int tategaki() const override { return tate; }
-    void setTategaki(int f) override { tate = f; }
-    QRgb penColor() const override { return pen; }
-    void setPenColor(QRgb c) override { pen = c; }
-    Services::FontChoice canvasFont() const override { return font; }
-    void setFontFace(const QString& f) override {
-        font.face = f;
-        log << "face";
-    }
-    void setFontSize(double s) override {
-        font.size = s;
-        log << "size";
-    }
-    void setFontBold(bool b) override {
-        font.bold = b;
-        log << "bold";
-    }
-    void setFontItalic(bool i) override {
-        font.italic = i;
-        log << "italic";
-    }
-    Services& services() override { return svc; }
-    void chooseTextTool() override { ++textToolChosen; }
-};
+using Host = RecordingTextHost;
 
 } // namespace
 

@@ -2,7 +2,7 @@
 // its controls and keys, the pressed looks, typing and deleting through the keys,
 // kanji through the built-in input method, and how 決定, やめる and the close box
 // end it.
-#include "support/ScriptedServices.h"
+#include "support/RecordingTextHost.h"
 #include "text/VerticalText.h"
 #include "text/frmkeyboard.h"
 #include "text/frmkeyboardLabel.h"
@@ -20,32 +20,7 @@ namespace {
 
 const QString CR = QString(QChar(13));
 
-struct Host : TextHost {
-    QString moji;
-    int tate = 0;
-    QRgb pen = 0x000000;
-    Services::FontChoice font{QStringLiteral("IPAGothic"), 9, false, false};
-    ScriptedServices svc;
-    int toolstate = 0;
-    int textToolChosen = 0;
-
-    QString mojiretu() const override { return moji; }
-    void setMojiretu(const QString& t) override { moji = t; }
-    int tategaki() const override { return tate; }
-    void setTategaki(int f) override { tate = f; }
-    QRgb penColor() const override { return pen; }
-    void setPenColor(QRgb c) override { pen = c; }
-    Services::FontChoice canvasFont() const override { return font; }
-    void setFontFace(const QString& f) override { font.face = f; }
-    void setFontSize(double s) override { font.size = s; }
-    void setFontBold(bool b) override { font.bold = b; }
-    void setFontItalic(bool i) override { font.italic = i; }
-    Services& services() override { return svc; }
-    void chooseTextTool() override {
-        toolstate = 12;
-        ++textToolChosen;
-    }
-};
+using Host = RecordingTextHost;
 
 void press(QWidget* w, QPoint at = {5, 5}) {
     QTest::mousePress(w, Qt::LeftButton, {}, at);
