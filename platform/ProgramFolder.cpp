@@ -6,14 +6,46 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+namespace {
+
+const QString kList = QStringLiteral("userstamp.dat");
+
+// Ten empty slots, as the installed template holds them.
+QByteArray emptyList() {
+    QByteArray bytes;
+    for (int i = 0; i < 10; ++i) bytes += "\"\",\"\"\r\n";
+    return bytes;
+}
+
+void seedList(const QString& folder, const QString& templ) {
+    const QString list = QDir(folder).filePath(kList);
+    if (QFileInfo::exists(list)) return;
+    if (QFileInfo(templ).isFile() && QFile::copy(templ, list)) {
+        // The copy keeps the template's read-only mode; the child's list is written later.
+        QFile::setPermissions(list, QFile::permissions(list) | QFile::ReadOwner | QFile::WriteOwner);
+        return;
+    }
+    QFile f(list);
+    if (f.open(QIODevice::WriteOnly)) f.write(emptyList());
+}
+
+} // namespace
+
+QString chooseProgramFolder(const QString& exeDir, const QString& userDir) {
+    const QString installedTemplate =
+        QDir::cleanPath(QDir(exeDir).filePath(QLatin1String(kInstalledDataDir)) + u'/' + kList);
+    const bool installed = QFileInfo(installedTemplate).isFile();
+    if (!installed && QFileInfo(exeDir).isWritable()) return exeDir;
+    if (userDir.isEmpty() || !QDir().mkpath(userDir)) {
+        // Nowhere to keep the list: an installed program still keeps out of its
+        // own folder, and saving stamps then fails with a message.
+        return installed ? userDir : exeDir;
+    }
+    seedList(userDir, installed ? installedTemplate : QDir(exeDir).filePath(kList));
+    return userDir;
+}
+
 QString findProgramFolder() {
-    const QString exeDir = QCoreApplication::applicationDirPath();
-    if (QFileInfo(exeDir).isWritable()) return exeDir;
-    const QString user = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    if (user.isEmpty() || !QDir().mkpath(user)) return exeDir;
-    // A first start in the per-user folder begins with the installed list of empty slots.
-    const QString list = QDir(user).filePath(QStringLiteral("userstamp.dat"));
-    const QString installed = QDir(exeDir).filePath(QStringLiteral("userstamp.dat"));
-    if (!QFile::exists(list) && QFile::exists(installed)) QFile::copy(installed, list);
-    return user;
+    return chooseProgramFolder(QCoreApplication::applicationDirPath(),
+                               QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
 }
