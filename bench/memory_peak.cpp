@@ -34,6 +34,9 @@ int main(int argc, char** argv) {
     const double withMap = peakResidentMb();
     // Six free-line strokes across the whole map: one undo slot each.
     for (int s = 0; s < 6; ++s) {
+        // The pointer comes to the start first, as a hand would: pressed where the last
+        // stroke ended, by the right edge, the press would drag the edge instead.
+        b.send(QEvent::MouseMove, QPointF(5, 5 + 20 * s), Qt::NoButton, Qt::NoButton);
         b.send(QEvent::MouseButtonPress, QPointF(5, 5 + 20 * s), Qt::LeftButton, Qt::LeftButton);
         for (int i = 1; i <= 40; ++i)
             b.send(QEvent::MouseMove, QPointF(5 + (width - 10) * i / 40.0, 5 + 20 * s + (height - 150) * i / 40.0),
@@ -42,6 +45,10 @@ int main(int argc, char** argv) {
                Qt::NoButton);
     }
     const double full = peakResidentMb();
+    const QSize canvas = b.w->editor().canvas().picmain().size();
+    if (canvas != QSize(width, height))
+        std::fprintf(stderr, "the strokes changed the canvas to %d x %d\n", canvas.width(),
+                     canvas.height());
     std::printf("canvas %d x %d: peak resident %.1f MB with the undo ring full "
                 "(Qt started %.1f MB, window and map %.1f MB); target below 100 MB\n",
                 width, height, full, atStart, withMap);
