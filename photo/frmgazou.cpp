@@ -86,7 +86,10 @@ void frmgazou::createControls() {
     ophani[1] = new QRadioButton(QStringLiteral("ぶぶん"), pictool1);
     ophani[1]->setToolTip(QStringLiteral("しゃしんの一部をえらびます"));
     for (QRadioButton* b : ophani)
-        b->setStyleSheet(background("QRadioButton", 0xFFFF00));
+        // A small mark and little spacing, so "ぶぶん" fits its 50 pixels whole.
+        b->setStyleSheet(background("QRadioButton", 0xFFFF00) +
+                         QStringLiteral("QRadioButton { spacing: 2px; }"
+                                        "QRadioButton::indicator { width: 10px; height: 10px; }"));
     ophani[0]->setChecked(true);
 
     pictool2 = new QWidget(client);
@@ -109,7 +112,9 @@ void frmgazou::createControls() {
     txtsize = new QLineEdit(pictool2);
     txtsize->setAlignment(Qt::AlignRight);
     cmdkettei = new QPushButton(QStringLiteral("かえる"), pictool2);
-    cmdkettei->setStyleSheet(background("QPushButton", 0xFF8000));
+    // Disabled, its caption stays readable on the orange face.
+    cmdkettei->setStyleSheet(background("QPushButton", 0xFF8000) +
+                             QStringLiteral("QPushButton:disabled { color: #603000; }"));
     cmdkettei->setEnabled(false);
 
     VScroll1 = new QScrollBar(Qt::Vertical, client);
