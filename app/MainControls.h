@@ -3,8 +3,8 @@
 // the menus. The main window creates and places them; tests reach them through it.
 #pragma once
 
-#include "app/ImageButton.h"
-#include "app/LabelButton.h"
+#include "platform/ImageButton.h"
+#include "platform/LabelButton.h"
 #include "app/MainMenus.h"
 #include "app/PicMain.h"
 #include "app/StampSheetView.h"

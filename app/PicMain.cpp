@@ -1,6 +1,6 @@
 #include "app/PicMain.h"
 
-#include "app/ImageButton.h"
+#include "platform/ImageButton.h"
 #include "app/OutlinePaint.h"
 
 #include <QMouseEvent>

@@ -1,6 +1,6 @@
 #include "app/StampSheetView.h"
 
-#include "app/ImageButton.h"
+#include "platform/ImageButton.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -1,6 +1,6 @@
 #include "app/SurfaceView.h"
 
-#include "app/ImageButton.h"
+#include "platform/ImageButton.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -6,7 +6,7 @@
 #include "text/AnthyConverter.h"
 #include "text/KanjiInput.h"
 #include "text/frmkeyboard.h"
-#include "text/frmkeyboardLabel.h"
+#include "platform/LabelButton.h"
 
 #include <QApplication>
 #include <QMouseEvent>

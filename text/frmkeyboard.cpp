@@ -2,7 +2,7 @@
 
 #include "platform/vbmath.h"
 #include "text/TextEditor.h"
-#include "text/frmkeyboardLabel.h"
+#include "platform/LabelButton.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -64,8 +64,8 @@ frmkeyboard::frmkeyboard(TextHost& host, QWidget* parent, const QString& anthyHo
 
     const auto makeLabel = [this](const QString& caption, QRgb back, QRgb fore, const char* face,
                                   const QString& tip) {
-        auto* l = new frmkeyboardLabel(Picture1);
-        l->setText(caption);
+        auto* l = new LabelButton(caption, Picture1);
+        l->setSingleBorder(true);
         l->setBackColor(back);
         l->setTextColor(fore);
         l->setFont(japaneseFont(QString::fromUtf8(face), true));
@@ -93,17 +93,19 @@ frmkeyboard::frmkeyboard(TextHost& host, QWidget* parent, const QString& anthyHo
                        QStringLiteral("字を１つけす"));
     lblhenkan->hide();
     lblenter->hide();
-    connect(lblkanji, &frmkeyboardLabel::clicked, this, [this] { lblkanji_Click(); });
-    connect(lblhiragana, &frmkeyboardLabel::clicked, this, [this] { lblhiragana_Click(); });
-    connect(lblkatakana, &frmkeyboardLabel::clicked, this, [this] { lblkatakana_Click(); });
-    connect(lblsuji, &frmkeyboardLabel::clicked, this, [this] { lblsuji_Click(); });
-    connect(lblhenkan, &frmkeyboardLabel::clicked, this, [this] { lblhenkan_Click(); });
-    connect(lblenter, &frmkeyboardLabel::clicked, this, [this] { lblenter_Click(); });
-    connect(lblkaigyo, &frmkeyboardLabel::clicked, this, [this] { lblkaigyo_Click(); });
-    connect(Label3, &frmkeyboardLabel::clicked, this, [this] { Label3_Click(); });
-    connect(Label2, &frmkeyboardLabel::clicked, this, [this] { Label2_Click(); });
+    connect(lblkanji, &LabelButton::clicked, this, [this] { lblkanji_Click(); });
+    connect(lblhiragana, &LabelButton::clicked, this, [this] { lblhiragana_Click(); });
+    connect(lblkatakana, &LabelButton::clicked, this, [this] { lblkatakana_Click(); });
+    connect(lblsuji, &LabelButton::clicked, this, [this] { lblsuji_Click(); });
+    connect(lblhenkan, &LabelButton::clicked, this, [this] { lblhenkan_Click(); });
+    connect(lblenter, &LabelButton::clicked, this, [this] { lblenter_Click(); });
+    connect(lblkaigyo, &LabelButton::clicked, this, [this] { lblkaigyo_Click(); });
+    connect(Label3, &LabelButton::clicked, this, [this] { Label3_Click(); });
+    connect(Label2, &LabelButton::clicked, this, [this] { Label2_Click(); });
 
-    lbl1[0] = new frmkeyboardLabel(Picture1);
+    lbl1[0] = new LabelButton(QString(), Picture1);
+    lbl1[0]->setBackColor(0xE0E0E0);
+    lbl1[0]->setSingleBorder(true);
     lbl1[0]->setFont(japaneseFont(QStringLiteral("ＭＳ 明朝"), true));
 
     const auto makeButton = [this](const QString& caption, QRgb back, const QString& tip) {
@@ -197,13 +199,14 @@ void frmkeyboard::set_form() {
     const int size = int(KeyboardLayout::keySize);
     lbl1[0]->resize(size, size);
     for (int k = 1; k <= KeyboardLayout::keyCount; ++k) {
-        auto* key = new frmkeyboardLabel(Picture1);
+        auto* key = new LabelButton(QString(), Picture1);
+        key->setSingleBorder(true);
         key->setFont(lbl1[0]->font());
         key->setBackColor(lbl1[0]->backColor());
         key->setTextColor(lbl1[0]->textColor());
         key->resize(size, size);
         wirePressedLook(key, true);
-        connect(key, &frmkeyboardLabel::clicked, this, [this, k] { lbl1_Click(k); });
+        connect(key, &LabelButton::clicked, this, [this, k] { lbl1_Click(k); });
         key->show();
         lbl1[k] = key;
     }
@@ -237,15 +240,15 @@ void frmkeyboard::set_font() {
 // Pressed look: a label loses its border while pressed; a key also turns its
 // caption red on white. The look follows press and release; only a release over
 // the label clicks it.
-void frmkeyboard::wirePressedLook(frmkeyboardLabel* label, bool key) {
-    connect(label, &frmkeyboardLabel::pressed, this, [label, key] {
+void frmkeyboard::wirePressedLook(LabelButton* label, bool key) {
+    connect(label, &LabelButton::pressed, this, [label, key] {
         label->setSingleBorder(false);
         if (key) {
             label->setTextColor(0xFF0000);
             label->setBackColor(0xFFFFFF);
         }
     });
-    connect(label, &frmkeyboardLabel::released, this, [this, label, key] {
+    connect(label, &LabelButton::released, this, [this, label, key] {
         label->setSingleBorder(true);
         if (key) {
             label->setTextColor(0x000000);
@@ -260,7 +263,7 @@ void frmkeyboard::setCaptions(KeyboardLayout::Table table) {
         lbl1[k]->setText(KeyboardLayout::caption(table, k));
 }
 
-void frmkeyboard::switchLayout(KeyboardLayout::Table table, bool kanji, frmkeyboardLabel* tab) {
+void frmkeyboard::switchLayout(KeyboardLayout::Table table, bool kanji, LabelButton* tab) {
     focusText();
     // Leaving the kanji layout puts what was being composed into the text.
     if (!kanji) commitComposition();

@@ -22,7 +22,7 @@ class QListWidget;
 class QMenu;
 class QMenuBar;
 class QPushButton;
-class frmkeyboardLabel;
+class LabelButton;
 
 class frmkeyboard : public QDialog {
     Q_OBJECT
@@ -49,16 +49,16 @@ public:
     QWidget* client = nullptr; // the client area under the menu bar
     QLineEdit* Text1 = nullptr;
     QWidget* Picture1 = nullptr;
-    frmkeyboardLabel* lblkanji = nullptr;
-    frmkeyboardLabel* lblhiragana = nullptr;
-    frmkeyboardLabel* lblkatakana = nullptr;
-    frmkeyboardLabel* lblsuji = nullptr;
-    frmkeyboardLabel* lblhenkan = nullptr;                              // か え る: convert
-    frmkeyboardLabel* lblkaigyo = nullptr;                              // かいぎょう: new line
-    frmkeyboardLabel* lblenter = nullptr;                               // き め る: commit
-    frmkeyboardLabel* Label3 = nullptr;                                 // けす( BS )
-    frmkeyboardLabel* Label2 = nullptr;                                 // けす(DEL)
-    std::array<frmkeyboardLabel*, KeyboardLayout::keyCount + 1> lbl1{}; // 0 is the template
+    LabelButton* lblkanji = nullptr;
+    LabelButton* lblhiragana = nullptr;
+    LabelButton* lblkatakana = nullptr;
+    LabelButton* lblsuji = nullptr;
+    LabelButton* lblhenkan = nullptr;                              // か え る: convert
+    LabelButton* lblkaigyo = nullptr;                              // かいぎょう: new line
+    LabelButton* lblenter = nullptr;                               // き め る: commit
+    LabelButton* Label3 = nullptr;                                 // けす( BS )
+    LabelButton* Label2 = nullptr;                                 // けす(DEL)
+    std::array<LabelButton*, KeyboardLayout::keyCount + 1> lbl1{}; // 0 is the template
     QPushButton* cmdookisa = nullptr;
     QPushButton* cmdiro = nullptr;
     QPushButton* cmdkettei = nullptr;
@@ -100,9 +100,9 @@ private:
     void set_form();
     void set_cont(QWidget* cont, int co_left, int co_top, int co_width, int co_height);
     void set_font();
-    void switchLayout(KeyboardLayout::Table table, bool kanji, frmkeyboardLabel* tab);
+    void switchLayout(KeyboardLayout::Table table, bool kanji, LabelButton* tab);
     void setCaptions(KeyboardLayout::Table table);
-    void wirePressedLook(frmkeyboardLabel* label, bool key);
+    void wirePressedLook(LabelButton* label, bool key);
     // Hands the focus back to the text box before anything is sent to it.
     void focusText();
     // Shows the composition as the text box's preedit and updates the list.

@@ -5,7 +5,7 @@
 #include "support/RecordingTextHost.h"
 #include "text/VerticalText.h"
 #include "text/frmkeyboard.h"
-#include "text/frmkeyboardLabel.h"
+#include "platform/LabelButton.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -99,13 +99,13 @@ private slots:
         Host h;
         auto kb = open(h);
         kb->Text1->setText(QStringLiteral("あい"));
-        frmkeyboardLabel* const tabs[] = {kb->lblkanji, kb->lblhiragana, kb->lblkatakana,
+        LabelButton* const tabs[] = {kb->lblkanji, kb->lblhiragana, kb->lblkatakana,
                                           kb->lblsuji};
-        const QHash<QString, frmkeyboardLabel*> byName = {{"lblkanji", kb->lblkanji},
+        const QHash<QString, LabelButton*> byName = {{"lblkanji", kb->lblkanji},
                                                           {"lblhiragana", kb->lblhiragana},
                                                           {"lblkatakana", kb->lblkatakana},
                                                           {"lblsuji", kb->lblsuji}};
-        frmkeyboardLabel* const chosen = byName.value(tab);
+        LabelButton* const chosen = byName.value(tab);
         // From another layout, so the switch really changes something.
         click(kb->lblsuji == chosen ? kb->lblkanji : kb->lblsuji);
         click(chosen);
@@ -216,7 +216,7 @@ private slots:
     void pressedLookAndReleaseOutside() {
         Host h;
         auto kb = open(h);
-        frmkeyboardLabel* key = kb->lbl1[1];
+        LabelButton* key = kb->lbl1[1];
         press(key);
         QVERIFY(!key->singleBorder());
         QCOMPARE(key->textColor(), QRgb(0xFF0000));

@@ -1,11 +1,12 @@
-#include "app/LabelButton.h"
+#include "platform/LabelButton.h"
 
-#include "app/ImageButton.h"
+#include "platform/ImageButton.h"
 
 #include <QMouseEvent>
 
 LabelButton::LabelButton(const QString& caption, QWidget* parent) : QLabel(caption, parent) {
     setAlignment(Qt::AlignCenter);
+    setFocusPolicy(Qt::NoFocus);
     restyle();
 }
 
@@ -24,11 +25,15 @@ void LabelButton::setSingleBorder(bool on) {
     restyle();
 }
 
+// Without its border the label keeps its size: a border in the back colour takes
+// the black one's place, so the caption does not jump.
 void LabelButton::restyle() {
-    setStyleSheet(QStringLiteral("QLabel { background-color: #%1; color: #%2; border: %3; }")
-                      .arg(back_, 6, 16, QChar(u'0'))
+    const QString back = QStringLiteral("%1").arg(back_, 6, 16, QChar(u'0'));
+    setStyleSheet(QStringLiteral("QLabel { background-color: #%1; color: #%2; border: 1px solid "
+                                 "%3; padding: 0px; }")
+                      .arg(back)
                       .arg(fore_, 6, 16, QChar(u'0'))
-                      .arg(border_ ? QStringLiteral("1px solid black") : QStringLiteral("none")));
+                      .arg(border_ ? QStringLiteral("black") : QLatin1Char('#') + back));
 }
 
 void LabelButton::mousePressEvent(QMouseEvent* e) { emit pressed(buttonCode(e->button())); }

@@ -1,4 +1,4 @@
-#include "app/ImageButton.h"
+#include "platform/ImageButton.h"
 
 #include <QMouseEvent>
 #include <QPainter>

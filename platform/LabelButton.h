@@ -1,5 +1,7 @@
-// A label used as a button: caption, back and text colour, optional single border;
-// reports press, release and click (left button released over it).
+// A label used as a button, a tab or a key: caption, back and text colour, an
+// optional single border (the pressed look takes it away without moving the
+// caption). It never takes the keyboard focus, so keystrokes stay where they are
+// typed. Reports press, release and click (left button released over it).
 #pragma once
 
 #include <QLabel>
@@ -7,12 +9,13 @@
 class LabelButton : public QLabel {
     Q_OBJECT
 public:
-    explicit LabelButton(const QString& caption, QWidget* parent = nullptr);
+    explicit LabelButton(const QString& caption = QString(), QWidget* parent = nullptr);
     void setBackColor(QRgb colour);
     QRgb backColor() const { return back_; }
     void setTextColor(QRgb colour);
     QRgb textColor() const { return fore_; }
     void setSingleBorder(bool on);
+    bool singleBorder() const { return border_; }
 
 signals:
     void pressed(int button);
