@@ -1,27 +1,41 @@
 #include "app/PicMain.h"
 
-#include "platform/ImageButton.h"
 #include "app/OutlinePaint.h"
+#include "platform/ImageButton.h"
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScreen>
 
 PicMain::PicMain(Canvas& canvas, QWidget* parent) : QWidget(parent), canvas_(canvas) {
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    frame_.setSingleShot(true);
+    frame_.setTimerType(Qt::PreciseTimer);
+    connect(&frame_, &QTimer::timeout, this, &PicMain::showPending);
     syncSize();
 }
 
-void PicMain::syncSize() { resize(canvas_.picmain().size()); }
+void PicMain::syncSize() {
+    resize(canvas_.picmain().size());
+}
 
 void PicMain::syncPointer() {
     if (shownPointer_ == canvas_.pointer()) return;
     shownPointer_ = canvas_.pointer();
     switch (canvas_.pointer()) {
-    case Canvas::PointerShape::SizeWE: setCursor(Qt::SizeHorCursor); break;
-    case Canvas::PointerShape::SizeNS: setCursor(Qt::SizeVerCursor); break;
-    case Canvas::PointerShape::SizeNWSE: setCursor(Qt::SizeFDiagCursor); break;
-    default: setCursor(Qt::ArrowCursor); break;
+    case Canvas::PointerShape::SizeWE:
+        setCursor(Qt::SizeHorCursor);
+        break;
+    case Canvas::PointerShape::SizeNS:
+        setCursor(Qt::SizeVerCursor);
+        break;
+    case Canvas::PointerShape::SizeNWSE:
+        setCursor(Qt::SizeFDiagCursor);
+        break;
+    default:
+        setCursor(Qt::ArrowCursor);
+        break;
     }
 }
 
@@ -36,13 +50,45 @@ void PicMain::showChanges() {
     const Overlays& now = canvas_.ov();
     r |= outlinepaint::changed(shown_, now);
     shown_ = now;
-    if (!r.isEmpty()) update(r);
+    if (r.isEmpty()) return;
+    pending_ += r;
+    if (frame_.isActive()) return;
+    // Painting and handing the pixels to the display server cost more than
+    // handling a move, and moves come faster than the display shows them.
+    const qint64 period = framePeriod();
+    const qint64 since = sinceShown_.isValid() ? sinceShown_.nsecsElapsed() : period;
+    if (since >= period) {
+        showPending();
+        return;
+    }
+    // Rounded down: the repaint comes a little early rather than late.
+    frame_.start(std::max<int>(1, int((period - since) / 1000000)));
+}
+
+void PicMain::showPending() {
+    frame_.stop();
+    sinceShown_.start();
+    update(pending_);
+    pending_ = QRegion();
+}
+
+void PicMain::showPendingNow() {
+    if (frame_.isActive()) showPending();
 }
 
 void PicMain::showAll() {
     canvas_.picmain().takeDirty();
     shown_ = canvas_.ov();
+    frame_.stop();
+    pending_ = QRegion();
+    sinceShown_.start();
     update();
+}
+
+qint64 PicMain::framePeriod() const {
+    const QScreen* s = screen();
+    const qreal hz = s ? s->refreshRate() : 0;
+    return qint64(1e9 / (hz >= 20 && hz <= 1000 ? hz : 60.0));
 }
 
 void PicMain::paintEvent(QPaintEvent* e) {
