@@ -52,17 +52,19 @@ void PicMain::showChanges() {
     shown_ = now;
     if (r.isEmpty()) return;
     pending_ += r;
-    if (frame_.isActive()) return;
     // Painting and handing the pixels to the display server cost more than
-    // handling a move, and moves come faster than the display shows them.
+    // handling a move, and moves come faster than the display shows them. A
+    // change within a frame of the last repaint waits: the first change after
+    // the frame has passed paints it along (in the same pass of the event loop,
+    // rather than waking the program again), or the timer does, one frame after
+    // it came. A change an eighth of a frame early counts as on time.
     const qint64 period = framePeriod();
     const qint64 since = sinceShown_.isValid() ? sinceShown_.nsecsElapsed() : period;
-    if (since >= period) {
+    if (since >= period - period / 8) {
         showPending();
         return;
     }
-    // Rounded down: the repaint comes a little early rather than late.
-    frame_.start(std::max<int>(1, int((period - since) / 1000000)));
+    if (!frame_.isActive()) frame_.start(int(period / 1000000));
 }
 
 void PicMain::showPending() {

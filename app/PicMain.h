@@ -1,8 +1,8 @@
 // The canvas widget: shows the map's bitmap, paints the outlines above it and
 // forwards the pointer to the canvas handlers. It repaints only what changed:
-// the part of the bitmap drawn on and the outlines that moved, at most once per
-// display frame: a change within a frame of the last repaint waits for the
-// frame's end, together with every change after it.
+// the part of the bitmap drawn on and the outlines that moved, about once per
+// display frame: a change within a frame of the last repaint waits, together
+// with every change after it, until the frame has passed.
 #pragma once
 
 #include "canvas/Canvas.h"
@@ -20,7 +20,8 @@ public:
     void syncPointer();
     // Schedules a repaint of what changed since the last call: the bitmap's
     // drawn part and the old and new places of every outline that changed. It
-    // is asked at once when the last repaint is a frame old, else at the frame's end.
+    // is asked at once when the last repaint is a frame old; else it waits for
+    // the next change after that, or at most one frame.
     void showChanges();
     // Schedules a repaint of the whole widget at once (the bitmap changed its size).
     void showAll();
@@ -45,7 +46,7 @@ private:
 
     Canvas& canvas_;
     QRegion pending_;          // changed pixels waiting for the frame's end
-    QTimer frame_;             // the frame's end while changes wait
+    QTimer frame_;             // one frame after the first waiting change
     QElapsedTimer sinceShown_; // since the last repaint was asked for
     Overlays shown_;           // outlines as last scheduled
     Canvas::PointerShape shownPointer_ = Canvas::PointerShape::Arrow; // pointer as last set

@@ -6,7 +6,8 @@
 // with the free line's pen outline, drawing a free line, the circle preview.
 // Each runs a few times, alternating the two windows; medians are reported.
 // Run on demand from the build folder:
-//   build/bench/realwindow_bench [--rate HZ] [--moves N] [--runs N]
+//   build/bench/realwindow_bench [--rate HZ] [--moves N] [--runs N] [--scenario I]
+// (--scenario runs only the I-th, counting from 0, e.g. to profile the program.)
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
 
@@ -38,6 +39,7 @@ struct Options {
     double rate = 125; // moves per second: a common mouse report rate
     int moves = 1500;
     int runs = 3;
+    int scenario = -1; // all
 };
 
 struct Child {
@@ -221,6 +223,7 @@ int main(int argc, char** argv) {
         if (a == "--rate") o.rate = std::atof(argv[i + 1]);
         if (a == "--moves") o.moves = std::atoi(argv[i + 1]);
         if (a == "--runs") o.runs = std::atoi(argv[i + 1]);
+        if (a == "--scenario") o.scenario = std::atoi(argv[i + 1]);
     }
     if (o.rate <= 0 || o.moves <= 0 || o.runs <= 0) {
         std::fprintf(stderr, "usage: %s [--rate HZ] [--moves N] [--runs N]\n", argv[0]);
@@ -269,6 +272,7 @@ int main(int argc, char** argv) {
     std::printf("%-20s %14s %14s %7s\n", "scenario", "program ms", "bare ms", "ratio");
     std::printf("%-20s %14s %14s\n", "", "/1000 moves", "/1000 moves");
     for (const Scenario& s : scenarios) {
+        if (o.scenario >= 0 && &s != &scenarios[o.scenario]) continue;
         Child prog = spawn(program, {"0", "0", std::to_string(s.tool)}, display);
         Child floor = spawn(bare, {"1800", "0"}, display);
         if (!waitReady(prog, 20000) || !waitReady(floor, 20000)) {
