@@ -8,7 +8,7 @@
 #include "platform/QtServices.h"
 
 #include <QApplication>
-#include <QDir>
+#include <QFile>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -22,7 +22,13 @@ int main(int argc, char** argv) {
     const int x = argc > 3 ? atoi(argv[1]) : 0, y = argc > 3 ? atoi(argv[2]) : 0;
     const int tool = argc > 3 ? atoi(argv[3]) : 0;
 
+    // A program folder of its own with the ten empty user-stamp slots of a fresh install.
     QTemporaryDir folder;
+    QFile list(folder.filePath(QStringLiteral("userstamp.dat")));
+    if (!list.open(QIODevice::WriteOnly)) return 1;
+    for (int i = 0; i < 10; ++i)
+        list.write("\"\",\"\"\r\n");
+    list.close();
     QtServices services(folder.path());
     frmmap5 w(services);
     services.setParentWindow(&w);
