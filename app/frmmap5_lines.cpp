@@ -51,7 +51,7 @@ void frmmap5::connectLineSettings() {
 }
 
 void frmmap5::picfutosa_MouseDown(int button, float x, float y) {
-    if (button != 1) return;
+    if (button != PointerEvent::Left) return;
     const double k = panelK();
     choosers::draw_picwide(ui_.futosaPanel);
     // A press outside the grid keeps the thickness but still marks it again.
@@ -61,7 +61,7 @@ void frmmap5::picfutosa_MouseDown(int button, float x, float y) {
 }
 
 void frmmap5::picroadwidth_MouseDown(int button, float y) {
-    if (button != 1) return;
+    if (button != PointerEvent::Left) return;
     const double k = panelK();
     choosers::draw_roadwidth(ui_.roadPanel);
     editor_.chooseRoadWidth(choosers::roadWidthAt(y, k));

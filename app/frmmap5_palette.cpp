@@ -28,7 +28,7 @@ void frmmap5::imgtool_MouseUp(int index, int button) {
         ui_.picstampmain->raise();
         markScale(editor_.scaleMenuDisabledItem());
     }
-    const bool goOn = editor_.chooseTool(index, button == 2);
+    const bool goOn = editor_.chooseTool(index, button == PointerEvent::Right);
     showVariantIcons();
     // A cancelled colour dialog of the paint bucket ends the choice here.
     if (!goOn) return;

@@ -71,7 +71,7 @@ void frmmap5::imgright_Click() {
 }
 
 void frmmap5::picstamp_MouseDown(int button, float x, float y) {
-    if (button != 1) return;
+    if (button != PointerEvent::Left) return;
     StampSheetView* sheet = ui_.picstamp[size_t(editor_.canvas().stamps().stampdaibango)];
     sheet->setFrameVisible(true);
     editor_.chooseStampCell(x, y);
