@@ -1,11 +1,11 @@
 // Starting kana-kanji conversion with the map words. The converter starts once a
-// process (when the keyboard first opens), so each start runs in a fresh process:
-// this program again, which starts the converter in the given Anthy home and
-// converts こうえん once. The first start begins from an empty home and installs
-// the dictionary; a later start finds it and only compares it. Between the timed
-// starts with the map words runs the same start without them, so both see the same
+// process (when the keyboard first opens), so each start runs in a child process:
+// this program again, which times its converter's start up to the first
+// conversion of こうえん. The first start begins from an empty home and installs
+// the dictionary; a later start finds it and only compares it. Right after each
+// start with the map words runs the same start without them, so both see the same
 // machine load: "without_ms" is its mean, "x_without" the ratio.
-// In the process itself: building and installing the dictionary, and one
+// In the process itself: installing the dictionary (the build made it), and a
 // conversion with and without it (Anthy reads the file at every conversion).
 #include "BenchSupport.h"
 
@@ -18,6 +18,8 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <memory>
 
@@ -26,72 +28,70 @@ namespace {
 using MapWords = AnthyConverter::MapWords;
 using Clock = std::chrono::steady_clock;
 
-// The child: one converter start and one conversion; exit code 0 when the first
-// candidate is what the map words promise (公園 with them, Anthy's 講演 without).
-int startOnce(const QString& home, MapWords mapWords) {
-    AnthyConverter conv(home, mapWords);
-    if (!conv.ok() || !conv.convert(QStringLiteral("こうえん"))) return 1;
-    const QString expected =
-        mapWords == MapWords::Install ? QStringLiteral("公園") : QStringLiteral("講演");
-    return conv.candidates(0).value(0) == expected ? 0 : 2;
+double secondsSince(Clock::time_point start) {
+    return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
-bool runChild(const QString& home, MapWords mapWords) {
+// The child: starts the converter and converts こうえん once, and prints the
+// seconds that took. Exit code 0 when the first candidate is what the map words
+// promise (公園 with them, Anthy's own 講演 without).
+int startOnce(const QString& home, MapWords mapWords) {
+    const auto start = Clock::now();
+    AnthyConverter conv(home, mapWords);
+    const bool converted = conv.ok() && conv.convert(QStringLiteral("こうえん"));
+    const double seconds = secondsSince(start);
+    const QString expected =
+        mapWords == MapWords::Install ? QStringLiteral("公園") : QStringLiteral("講演");
+    if (!converted || conv.candidates(0).value(0) != expected) return 1;
+    std::printf("%.9f\n", seconds);
+    return 0;
+}
+
+// One start in a child process: the seconds its converter took, or -1 on failure.
+double startInChild(const QString& home, MapWords mapWords) {
     QProcess p;
     p.start(QCoreApplication::applicationFilePath(),
             {QStringLiteral("--start"), home,
              mapWords == MapWords::Install ? QStringLiteral("install") : QStringLiteral("skip")});
-    return p.waitForFinished(30000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+    if (!p.waitForFinished(30000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+        return -1;
+    bool ok = false;
+    const double seconds = p.readAllStandardOutput().trimmed().toDouble(&ok);
+    return ok ? seconds : -1;
 }
 
-// Times with() as the benchmark's iterations and, after each, without() outside
-// that time but timed here, between the untimed steps before() and after();
-// sets "without_ms" and "x_without".
-template <typename With, typename Without, typename Before, typename After>
-void timeAgainstWithout(benchmark::State& state, With&& with, Without&& without, Before&& before,
-                        After&& after) {
-    double withoutTotal = 0;
-    const double mean = timeManually(state, with, [&] {
-        before();
-        const auto s = Clock::now();
-        without();
-        withoutTotal += std::chrono::duration<double>(Clock::now() - s).count();
-        after();
-    });
+void setWithoutCounters(benchmark::State& state, double withTotal, double withoutTotal) {
     if (state.iterations() == 0 || withoutTotal <= 0) return;
-    const double withoutMean = withoutTotal / double(state.iterations());
-    state.counters["without_ms"] = withoutMean * 1e3;
-    state.counters["x_without"] = mean / withoutMean;
+    state.counters["without_ms"] = withoutTotal / double(state.iterations()) * 1e3;
+    state.counters["x_without"] = withTotal / withoutTotal;
 }
 
-// A converter start in a child process; a first start gets fresh homes every
-// time (made outside the timing), a later one the homes of an earlier start.
+// The converter's start, with the map words as the time and without them right
+// after. A first start gets fresh homes every time, a later one the homes of an
+// earlier start.
 void BM_ConverterStart(benchmark::State& state, bool first) {
     auto with = std::make_unique<QTemporaryDir>();
     auto without = std::make_unique<QTemporaryDir>();
-    bool ok = first || (runChild(with->path(), MapWords::Install) &&
-                        runChild(without->path(), MapWords::Skip));
-    timeAgainstWithout(
-        state, [&] { ok = runChild(with->path(), MapWords::Install) && ok; },
-        [&] { ok = runChild(without->path(), MapWords::Skip) && ok; }, [] {},
-        [&] {
-            if (!first) return;
+    bool ok = first || (startInChild(with->path(), MapWords::Install) > 0 &&
+                        startInChild(without->path(), MapWords::Skip) > 0);
+    double withTotal = 0, withoutTotal = 0;
+    for (auto _ : state) {
+        const double w = startInChild(with->path(), MapWords::Install);
+        const double wo = startInChild(without->path(), MapWords::Skip);
+        ok = ok && w > 0 && wo > 0;
+        state.SetIterationTime(std::max(w, 0.0));
+        withTotal += w;
+        withoutTotal += wo;
+        if (first) {
             with = std::make_unique<QTemporaryDir>();
             without = std::make_unique<QTemporaryDir>();
-        });
+        }
+    }
     if (!ok) state.SkipWithError("the converter did not start right");
+    setWithoutCounters(state, withTotal, withoutTotal);
 }
-BENCHMARK_CAPTURE(BM_ConverterStart, first, true)->UseManualTime()->Iterations(30);
-BENCHMARK_CAPTURE(BM_ConverterStart, later, false)->UseManualTime()->Iterations(30);
-
-// The shipped list read, checked, sorted and written as Anthy's text.
-void BM_BuildDictionary(benchmark::State& state) {
-    timeAgainstMemcpy(state, [] {
-        benchmark::DoNotOptimize(MapDictionary::anthyDictionary(
-            MapDictionary::parse(MapDictionary::shippedList()).words));
-    });
-}
-BENCHMARK(BM_BuildDictionary)->UseManualTime();
+BENCHMARK_CAPTURE(BM_ConverterStart, first, true)->UseManualTime()->Iterations(40);
+BENCHMARK_CAPTURE(BM_ConverterStart, later, false)->UseManualTime()->Iterations(40);
 
 // Installing into a home without the dictionary, and finding it up to date.
 void BM_Install(benchmark::State& state, bool fresh) {
@@ -110,8 +110,9 @@ void BM_Install(benchmark::State& state, bool fresh) {
 BENCHMARK_CAPTURE(BM_Install, fresh_home, true)->UseManualTime();
 BENCHMARK_CAPTURE(BM_Install, up_to_date, false)->UseManualTime();
 
-// A sentence of map words converted with the dictionary in place, and without it
-// (moved aside between the timed conversions).
+// A sentence of map words converted with the dictionary in place, and right after
+// each, with the file moved aside: what reading the file at every conversion
+// costs (the words Anthy has looked up stay with the process either way).
 void BM_Convert(benchmark::State& state) {
     static QTemporaryDir home;
     AnthyConverter conv(home.path());
@@ -120,19 +121,25 @@ void BM_Convert(benchmark::State& state) {
         return;
     }
     const QString path = MapDictionary::installedPath(AnthyConverter::startedHome());
-    KanjiInput in(&conv);
+    const QString aside = path + QStringLiteral(".aside");
     const QString keys =
         KeyboardLayout::romajiFor(QStringLiteral("えきまえのはなやにこうえんがある"));
+    KanjiInput in(&conv);
     const auto convert = [&] {
         in.feed(keys);
         in.convert();
         benchmark::DoNotOptimize(in.preedit());
         in.clear();
     };
-    const QString aside = path + QStringLiteral(".aside");
-    timeAgainstWithout(
-        state, convert, convert, [&] { QFile::rename(path, aside); },
-        [&] { QFile::rename(aside, path); });
+    double withoutTotal = 0;
+    const double mean = timeManually(state, convert, [&] {
+        QFile::rename(path, aside);
+        const auto start = Clock::now();
+        convert();
+        withoutTotal += secondsSince(start);
+        QFile::rename(aside, path);
+    });
+    setWithoutCounters(state, mean * double(state.iterations()), withoutTotal);
 }
 BENCHMARK(BM_Convert)->UseManualTime();
 

@@ -107,7 +107,10 @@ QByteArray MapDictionary::anthyDictionary(const QList<Word>& words) {
 }
 
 const QByteArray& MapDictionary::shippedDictionary() {
-    static const QByteArray dictionary = anthyDictionary(parse(shippedList()).words);
+    static const QByteArray dictionary = [] {
+        QFile f(QStringLiteral(":/text/mapwords.anthy"));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }();
     return dictionary;
 }
 

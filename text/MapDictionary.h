@@ -1,7 +1,8 @@
 // The map words: what children write on a map of their town (公園, 花屋, 交番 …),
-// each the first candidate for its reading. The reviewed list text/mapwords.txt is
-// built into the program; when the converter starts, it becomes an Anthy text
-// dictionary in the folder Anthy reads added dictionaries from
+// each the first candidate for its reading. The build checks the reviewed list
+// text/mapwords.txt and turns it into an Anthy text dictionary, built into the
+// program; when the converter starts, the dictionary is put into the folder Anthy
+// reads added dictionaries from
 // (".anthy/imported_words_<personality>.d" in the Anthy home). Anthy reads that
 // folder afresh at every conversion, beside its own dictionary; the child's
 // learning and private words are other files there and are never touched.
@@ -48,7 +49,7 @@ public:
     // sorted by the bytes of the reading, since Anthy merges the file with its
     // sorted lookups and skips what is out of order.
     static QByteArray anthyDictionary(const QList<Word>& words);
-    // The shipped list as an Anthy dictionary, built once.
+    // The shipped list as an Anthy dictionary, as the build made it from the list.
     static const QByteArray& shippedDictionary();
 
     // The dictionary file in an Anthy home.

@@ -133,10 +133,12 @@ private slots:
         QCOMPARE(QFileInfo(anthyFolder()).permissions() & 0x0077, QFile::Permissions());
     }
 
+    // The list is clean, and the dictionary the build made from it is its words.
     void shippedListIsClean() {
         const MapDictionary::List list = MapDictionary::parse(MapDictionary::shippedList());
         QVERIFY2(list.errors.isEmpty(), qPrintable(list.errors.join(u'\n')));
         QVERIFY(list.words.size() >= 300);
+        QCOMPARE(MapDictionary::shippedDictionary(), MapDictionary::anthyDictionary(list.words));
     }
 
     // The places every town map has are in the list.
