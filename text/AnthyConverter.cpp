@@ -35,6 +35,8 @@ bool startLibrary(const QString& home, AnthyConverter::MapWords mapWords) {
     if (lib.tried) return lib.running;
     lib.tried = true;
     if (home.isEmpty() || !QDir().mkpath(home)) return false;
+    // The map words are in place (or brought up to date) before the library looks
+    // anything up; when they cannot be written, conversion goes on without them.
     if (mapWords == AnthyConverter::MapWords::Install)
         MapDictionary::install(home, MapDictionary::shippedDictionary());
     const QByteArray path = QDir(home).absolutePath().toLocal8Bit();

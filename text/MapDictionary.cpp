@@ -31,12 +31,14 @@ bool makePrivateFolder(const QString& path) {
     return QDir().mkdir(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
-constexpr char kTempPattern[] = ".potemachi-map-XXXXXX.new";
+// The new dictionary's temporary file: ".potemachi-map-" + a unique part + ".new".
+const QString kTempPrefix = QStringLiteral(".potemachi-map-");
+const QString kTempSuffix = QStringLiteral(".new");
 
 // A start killed between writing and renaming leaves its temporary file in the
 // Anthy folder (which Anthy does not read as a dictionary); it goes on the next start.
 void removeStaleTemps(const QString& folder) {
-    const QStringList stale = QDir(folder).entryList({QStringLiteral(".potemachi-map-*.new")},
+    const QStringList stale = QDir(folder).entryList({kTempPrefix + u'*' + kTempSuffix},
                                                      QDir::Files | QDir::Hidden | QDir::System);
     for (const QString& name : stale)
         QFile::remove(QDir(folder).filePath(name));
@@ -130,7 +132,8 @@ MapDictionary::Install MapDictionary::install(const QString& home, const QByteAr
         !makePrivateFolder(QFileInfo(target).path()))
         return Install::Failed;
 
-    QTemporaryFile file(QDir(folder).filePath(QLatin1String(kTempPattern)));
+    QTemporaryFile file(
+        QDir(folder).filePath(kTempPrefix + QStringLiteral("XXXXXX") + kTempSuffix));
     file.setAutoRemove(false);
     if (!file.open()) return Install::Failed;
     const QString temp = file.fileName();
