@@ -22,6 +22,7 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -66,6 +67,22 @@ void setWithoutCounters(benchmark::State& state, double withTotal, double withou
     state.counters["x_without"] = withTotal / withoutTotal;
 }
 
+double median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0 : v[v.size() / 2];
+}
+
+// On a loaded machine a few starts wait for the processor far longer than the
+// rest; the medians ("med_ms", "med_without_ms", "med_x_without") leave them out.
+void setMedianCounters(benchmark::State& state, const std::vector<double>& with,
+                       const std::vector<double>& without) {
+    const double w = median(with), wo = median(without);
+    if (wo <= 0) return;
+    state.counters["med_ms"] = w * 1e3;
+    state.counters["med_without_ms"] = wo * 1e3;
+    state.counters["med_x_without"] = w / wo;
+}
+
 // The converter's start, with the map words as the time and without them right
 // after. A first start gets fresh homes every time, a later one the homes of an
 // earlier start.
@@ -75,6 +92,7 @@ void BM_ConverterStart(benchmark::State& state, bool first) {
     bool ok = first || (startInChild(with->path(), MapWords::Install) > 0 &&
                         startInChild(without->path(), MapWords::Skip) > 0);
     double withTotal = 0, withoutTotal = 0;
+    std::vector<double> withTimes, withoutTimes;
     for (auto _ : state) {
         const double w = startInChild(with->path(), MapWords::Install);
         const double wo = startInChild(without->path(), MapWords::Skip);
@@ -82,6 +100,8 @@ void BM_ConverterStart(benchmark::State& state, bool first) {
         state.SetIterationTime(std::max(w, 0.0));
         withTotal += w;
         withoutTotal += wo;
+        withTimes.push_back(w);
+        withoutTimes.push_back(wo);
         if (first) {
             with = std::make_unique<QTemporaryDir>();
             without = std::make_unique<QTemporaryDir>();
@@ -89,6 +109,7 @@ void BM_ConverterStart(benchmark::State& state, bool first) {
     }
     if (!ok) state.SkipWithError("the converter did not start right");
     setWithoutCounters(state, withTotal, withoutTotal);
+    setMedianCounters(state, withTimes, withoutTimes);
 }
 BENCHMARK_CAPTURE(BM_ConverterStart, first, true)->UseManualTime()->Iterations(40);
 BENCHMARK_CAPTURE(BM_ConverterStart, later, false)->UseManualTime()->Iterations(40);
