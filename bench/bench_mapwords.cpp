@@ -67,20 +67,18 @@ void setWithoutCounters(benchmark::State& state, double withTotal, double withou
     state.counters["x_without"] = withTotal / withoutTotal;
 }
 
-double median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v[v.size() / 2];
-}
-
-// On a loaded machine a few starts wait for the processor far longer than the
-// rest; the medians ("med_ms", "med_without_ms", "med_x_without") leave them out.
-void setMedianCounters(benchmark::State& state, const std::vector<double>& with,
-                       const std::vector<double>& without) {
-    const double w = median(with), wo = median(without);
+// On a loaded machine many starts wait for the processor far longer than their
+// work takes; the best of each ("best_ms", "best_without_ms", "best_x_without")
+// is the work alone, as the memcpy yardstick is taken.
+void setBestCounters(benchmark::State& state, const std::vector<double>& with,
+                     const std::vector<double>& without) {
+    if (with.empty() || without.empty()) return;
+    const double w = *std::min_element(with.begin(), with.end());
+    const double wo = *std::min_element(without.begin(), without.end());
     if (wo <= 0) return;
-    state.counters["med_ms"] = w * 1e3;
-    state.counters["med_without_ms"] = wo * 1e3;
-    state.counters["med_x_without"] = w / wo;
+    state.counters["best_ms"] = w * 1e3;
+    state.counters["best_without_ms"] = wo * 1e3;
+    state.counters["best_x_without"] = w / wo;
 }
 
 // The converter's start, with the map words as the time and without them right
@@ -109,7 +107,7 @@ void BM_ConverterStart(benchmark::State& state, bool first) {
     }
     if (!ok) state.SkipWithError("the converter did not start right");
     setWithoutCounters(state, withTotal, withoutTotal);
-    setMedianCounters(state, withTimes, withoutTimes);
+    setBestCounters(state, withTimes, withoutTimes);
 }
 BENCHMARK_CAPTURE(BM_ConverterStart, first, true)->UseManualTime()->Iterations(40);
 BENCHMARK_CAPTURE(BM_ConverterStart, later, false)->UseManualTime()->Iterations(40);
