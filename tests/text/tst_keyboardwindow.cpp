@@ -303,9 +303,17 @@ private slots:
 
     // The candidate list leaves every key and label free: a click on a key while
     // it is open types that key.
+    void candidateListCoversNoKey_data() {
+        QTest::addColumn<QString>("before");
+        QTest::newRow("empty text: the list after the composition") << "";
+        QTest::newRow("long text: the list before the composition")
+            << QStringLiteral("あ").repeated(24);
+    }
     void candidateListCoversNoKey() {
+        QFETCH(QString, before);
         Host h;
         auto kb = open(h);
+        kb->Text1->setText(before);
         click(kb->lblkanji);
         typeKana(*kb, QStringLiteral("はなや"));
         click(kb->lblhenkan);
@@ -331,6 +339,7 @@ private slots:
         // The composition stays in sight beside the list.
         const QRect caret = kb->Text1->inputMethodQuery(Qt::ImCursorRectangle).toRect();
         QVERIFY(!list.contains(kb->Text1->mapTo(kb->client, caret.center())));
+        QCOMPARE(list.left() > kb->Text1->mapTo(kb->client, caret.center()).x(), before.isEmpty());
 
         // ざ (key 56) sits where a list under the text box would lie.
         const QPoint at = inClient(kb->lbl1[56]).center();
