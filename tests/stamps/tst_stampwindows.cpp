@@ -52,6 +52,15 @@ void pressInBox(frmstamp* s, QPoint inBox) {
               Qt::LeftButton);
 }
 
+// A red 32 x 32 bitmap a child may make a stamp from.
+QString redPicture(WindowFixture& f) {
+    QImage red(32, 32, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    const QString file = f.dir.filePath(QStringLiteral("red.bmp"));
+    red.save(file, "BMP");
+    return file;
+}
+
 bool paletteMarksNone(WindowFixture& f) {
     for (ImageButton* b : f.w->controls().imgtool)
         if (!b->border()) return false;
@@ -183,10 +192,7 @@ void TestStampWindows::clickChoosesSlot() {
 void TestStampWindows::doubleClickAndTsukuruMake() {
     WindowFixture f;
     frmuser* u = openUserWindow(f);
-    QImage red(32, 32, QImage::Format_RGB32);
-    red.fill(Qt::red);
-    const QString file = f.dir.filePath(QStringLiteral("red.bmp"));
-    QVERIFY(red.save(file, "BMP"));
+    const QString file = redPicture(f);
     f.services.fileAnswers.push_back(file);
     doubleClick(u->pic1[3]);
     QCOMPARE(f.w->editor().map().userbango, 3);
@@ -216,10 +222,7 @@ void TestStampWindows::clickAfterDoubleClick() {
     QFETCH(bool, made);
     WindowFixture f;
     frmuser* u = openUserWindow(f);
-    QImage red(32, 32, QImage::Format_RGB32);
-    red.fill(Qt::red);
-    const QString file = f.dir.filePath(QStringLiteral("red.bmp"));
-    QVERIFY(red.save(file, "BMP"));
+    const QString file = redPicture(f);
     f.services.fileAnswers.push_back(made ? std::optional<QString>(file) : std::nullopt);
     click(u->pic1[7]);
     sendMouse(u->pic1[7], QEvent::MouseButtonDblClick, QPoint(5, 5), Qt::LeftButton,
