@@ -98,9 +98,15 @@ bool UserStampCommands::make(int slot) {
     const QImage stamp = usp::stampFrom(*source);
     const QImage black = usp::blacksakusei(stamp);
     const QString folder = dataFolder(s);
-    UserStampList list;
-    list.stampFile = map().userstampfile;
-    list.blackFile = map().userblackfile;
+    const QDir dir(folder);
+    const QString listPath = dir.filePath(QStringLiteral("userstamp.dat"));
+    // The list is rewritten from the file as it stands, so every line it holds
+    // stays; slots it has lost since the start keep the paths read then.
+    UserStampList list = UserStampList::read(listPath);
+    for (int i = list.linesRead; i < kSlots; ++i) {
+        list.stampFile[size_t(i)] = map().userstampfile[size_t(i)];
+        list.blackFile[size_t(i)] = map().userblackfile[size_t(i)];
+    }
     const auto k = size_t(slot);
     list.stampFile[k] = usp::storedPath(folder, usp::fileName(usp::Kind::Stamp, slot));
     list.blackFile[k] = usp::storedPath(folder, usp::fileName(usp::Kind::Black, slot));
@@ -110,17 +116,15 @@ bool UserStampCommands::make(int slot) {
     // once every one of them is written.
     StagedFiles files(
         [&s](const QString& path, const QByteArray& bytes) { return s.writeFile(path, bytes); });
-    const QDir dir(folder);
     if (!files.stage(dir.filePath(usp::fileName(usp::Kind::Stamp, slot)), usp::bmpBytes(stamp)) ||
         !files.stage(dir.filePath(usp::fileName(usp::Kind::Black, slot)), usp::bmpBytes(black)) ||
-        !files.stage(dir.filePath(QStringLiteral("userstamp.dat")), list.serialize()) ||
-        !files.commit())
+        !files.stage(listPath, list.serialize()) || !files.commit())
         return false;
 
     StampPictures& st = canvas().stamps();
     st.userpic[k] = stamp;
     st.userblack[k] = black;
-    map().userstampfile = list.stampFile;
-    map().userblackfile = list.blackFile;
+    map().userstampfile[k] = list.stampFile[k];
+    map().userblackfile[k] = list.blackFile[k];
     return true;
 }

@@ -1,8 +1,8 @@
 # Fails when a source file includes a folder above its own in the layer table of
 # ARCHITECTURE.md. The table's rows name their folders in backticks, bottom up; a
 # folder may include itself and the folders of the rows before its own. A folder's
-# windows (files named frm*) sit on the window layer: they may include every folder
-# but those of the last two rows (app/ and tests, bench, fuzz).
+# windows (files named frm*) sit on the window layer, just below app/: they may
+# include every folder listed before app/.
 #
 #   cmake -DROOT=<source dir> -P check_include_layers.cmake
 if(ROOT)
@@ -46,8 +46,12 @@ endforeach()
 if(rank LESS 3)
   message(FATAL_ERROR "no layer table found in ARCHITECTURE.md")
 endif()
-# The window layer: just below the program and the tests.
-math(EXPR window_rank "${rank} - 2")
+# The window layer: just below app/ (without app/, below the last row).
+if(DEFINED rank_app)
+  math(EXPR window_rank "${rank_app} - 1")
+else()
+  math(EXPR window_rank "${rank} - 1")
+endif()
 
 set(faults "")
 foreach(folder IN LISTS folders)
