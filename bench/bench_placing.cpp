@@ -30,14 +30,13 @@ void BM_PasteDragMove(benchmark::State& state) {
     BenchWindow win;
     Canvas& c = canvasOf(win.w->editor());
     // A 300 x 200 picture pasted at (100, 100) over a map with something on it.
+    c.chooseTool(ToolState::PastePlacement);
     c.picmain().line(QPointF(0, 0), QPointF(W, H));
     ToolContext(c).picback().setPicture(c.picmain().image(), true);
     Surface pasted(W, H);
     pasted.filledBox(QPointF(0, 0), QPointF(299, 199), 0xFF0000);
     c.selection().hold(pasted.image());
-    ToolContext(c).outlines().selectionFrame.rect = QRectF(100, 100, 300, 200);
-    ToolContext(c).outlines().selectionFrame.visible = true;
-    canvasOf(win.w->editor()).chooseTool(ToolState(14));
+    c.selection().show(QRectF(100, 100, 300, 200));
     win.send(QEvent::MouseButtonPress, QPointF(250, 200), Qt::LeftButton, Qt::LeftButton);
     int i = 0;
     timeAgainstMemcpy(state, [&] {
