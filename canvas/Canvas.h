@@ -120,13 +120,15 @@ public:
     void showStampOutline();
     // The pointer shape back to the arrow (so the next press is no edge drag).
     void resetPointer();
-    // Tells the host.
+    // Tells the host: the bitmap, or its size, changed.
     void refresh();
-    void outlinesChanged();
     void canvasResized();
 
 private:
     friend class ToolContext;
+    // Tells the host of outlines changed; the canvas's own steps and operations do,
+    // so no change goes untold.
+    void outlinesChanged();
     // The tool state: the one place it changes. The leaving tool is deactivated and
     // the new one activated (also for the same tool when `afresh`, as a choice on the
     // palette starts it anew); an edge drag only pauses the tool it interrupts. The
