@@ -5,7 +5,7 @@
 // with every change after it, until the frame has passed.
 #pragma once
 
-#include "canvas/Canvas.h"
+#include "editor/MapEditor.h"
 
 #include <QElapsedTimer>
 #include <QRegion>
@@ -15,7 +15,7 @@
 class PicMain : public QWidget {
     Q_OBJECT
 public:
-    PicMain(Canvas& canvas, QWidget* parent = nullptr);
+    PicMain(MapEditor& editor, QWidget* parent = nullptr);
     void syncSize();
     void syncPointer();
     // Schedules a repaint of what changed since the last call: the bitmap's
@@ -44,7 +44,8 @@ protected:
 private:
     void showPending();
 
-    Canvas& canvas_;
+    const MapEditor& editor_;
+    CanvasInput& input_;
     QRegion pending_;          // changed pixels waiting for the frame's end
     QTimer frame_;             // one frame after the first waiting change
     QElapsedTimer sinceShown_; // since the last repaint was asked for

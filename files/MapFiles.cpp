@@ -1,5 +1,6 @@
 #include "files/MapFiles.h"
 
+#include "editor/EditCommands.h"
 #include "files/WmfPlayer.h"
 #include "platform/PictureFile.h"
 #include "platform/PictureLimits.h"
@@ -30,14 +31,14 @@ QString reasonOf(picturefile::SaveError e) {
 
 } // namespace
 
-MapFiles::MapFiles(MapEditor& editor) : editor_(editor) {
+MapFiles::MapFiles(MapEditor& editor) : EditorCommand(editor) {
     Services& services = editor.services();
     picturefile::setMetafilePlayer(
         [&services](const QByteArray& bytes) { return playWmf(bytes, services.screenDpi()); });
 }
 
 void MapFiles::yomikomu() {
-    Services& services = editor_.services();
+    Services& services = EditorCommand::services();
     dialogName_.clear();
     const auto chosen = services.openFile(
         {QStringLiteral(
@@ -49,13 +50,10 @@ void MapFiles::yomikomu() {
     const std::optional<QImage> picture = picturefile::load(*chosen);
     if (!picture) return;
 
-    Canvas& c = editor_.canvas();
-    // A paste being placed ends first, and a pending curve with it, so that nothing
-    // of the old map comes back with the next move.
-    if (editor_.toolState() == ToolState::PastePlacement)
-        editor_.setToolState(ToolState::Selection);
-    c.ov().Shape3.visible = false;
-    c.curve() = CurveState();
+    Canvas& c = canvas();
+    // The tools let go of the old map first (a paste being placed ends, and a pending
+    // curve with it), so that nothing of it comes back with the next move.
+    c.mapReplaced();
 
     const QSize size = picture->size();
     QSize canvasSize = c.picmain().size();
@@ -80,40 +78,39 @@ void MapFiles::yomikomu() {
         c.picmain().setPicture(*picture);
     }
     // The backup follows the opened map.
-    c.picback().adopt(c.picmain().image());
+    c.keepBackup();
     // A map showing only part of its picture must not replace the whole picture.
     const bool whole = size.width() <= canvasSize.width() && size.height() <= canvasSize.height();
-    editor_.setMappath(*chosen, whole && bmpName(*chosen));
-    editor_.mapChanged();
+    saved().setMappath(*chosen, whole && bmpName(*chosen));
+    saved().mapChanged();
     c.canvasResized();
-    c.overlaysChanged();
     c.refresh();
 }
 
 bool MapFiles::write(const QString& path) {
     // The canvas bitmap already holds everything the child sees on the map (the
     // outlines are never part of it), so it is written as it is.
-    const auto error = picturefile::writeBmp(editor_.canvas().picmain().image(), path);
+    const auto error = picturefile::writeBmp(canvas().picmain().image(), path);
     if (error == picturefile::SaveError::None) {
-        editor_.setHozonflag(-1);
+        saved().setHozonflag(-1);
         return true;
     }
     const QString reason = reasonOf(error);
-    editor_.services().messageBox(QStringLiteral("ほぞんできませんでした。") +
-                                      (reason.isEmpty() ? QString() : cr + reason),
-                                  QStringLiteral("ほぞん"), Services::Buttons::Ok);
+    services().messageBox(QStringLiteral("ほぞんできませんでした。") +
+                              (reason.isEmpty() ? QString() : cr + reason),
+                          QStringLiteral("ほぞん"), Services::Buttons::Ok);
     return false;
 }
 
 void MapFiles::hozon() {
-    Services& services = editor_.services();
+    Services& services = EditorCommand::services();
     dialogName_.clear();
     const auto chosen = services.saveFile({QStringLiteral("ビットマップ|*.bmp"), QString(),
                                            QStringLiteral("bmp"), true, services.programFolder()});
     if (!chosen || chosen->isEmpty()) return;
     dialogName_ = *chosen;
     // The saved file is the map's file from now on: overwrite save writes it.
-    if (write(*chosen)) editor_.setMappath(*chosen, bmpName(*chosen));
+    if (write(*chosen)) saved().setMappath(*chosen, bmpName(*chosen));
 }
 
 void MapFiles::uwagaki() {
@@ -122,20 +119,20 @@ void MapFiles::uwagaki() {
         hozon();
         return;
     }
-    write(editor_.mappath());
+    write(saved().mappath());
 }
 
 QImage MapFiles::fullViewImage() const {
-    const QSize screen = editor_.services().screenSize();
+    const QSize screen = services().screenSize();
     QImage page(screen, QImage::Format_RGB32);
     page.fill(Qt::white);
     QPainter p(&page);
-    p.drawImage(0, 0, editor_.canvas().picmain().image());
+    p.drawImage(0, 0, canvas().picmain().image());
     return page;
 }
 
 void MapFiles::insatu(FullView& view) {
-    Services& services = editor_.services();
+    Services& services = EditorCommand::services();
     const auto copies = services.printDialog();
     if (!copies || *copies < 1) return;
     const QImage page = fullViewImage();
@@ -149,15 +146,15 @@ void MapFiles::insatu(FullView& view) {
 }
 
 void MapFiles::hyoji(FullView& view) {
-    editor_.services().messageBox(QStringLiteral("がめんをクリックするともとにもどるよ。"),
-                                  QStringLiteral("地図を見る"), Services::Buttons::Ok);
+    services().messageBox(QStringLiteral("がめんをクリックするともとにもどるよ。"),
+                          QStringLiteral("地図を見る"), Services::Buttons::Ok);
     view.showModal();
 }
 
 void MapFiles::copyToClipboard() {
-    Services& services = editor_.services();
+    Services& services = EditorCommand::services();
     services.clipboardClear();
-    services.clipboardSetImage(editor_.canvas().picmain().image());
+    services.clipboardSetImage(canvas().picmain().image());
 }
 
 bool MapFiles::applyMapSize(const QString& heightText, const QString& widthText) {
@@ -165,11 +162,11 @@ bool MapFiles::applyMapSize(const QString& heightText, const QString& widthText)
     const double h = leadingNumber(heightText);
     const double w = leadingNumber(widthText);
     if (h <= kMinSide || h > kMaxHeight || w <= kMinSide || w > kMaxWidth) {
-        editor_.services().messageBox(QStringLiteral("まちがい"),
-                                      QStringLiteral("大きさを変えてね。"), Services::Buttons::Ok);
+        services().messageBox(QStringLiteral("まちがい"), QStringLiteral("大きさを変えてね。"),
+                              Services::Buttons::Ok);
         return false;
     }
-    editor_.resizeMap(std::clamp(vbround(w), kMinSide + 1, kMaxWidth),
-                      std::clamp(vbround(h), kMinSide + 1, kMaxHeight));
+    EditCommands(editor()).resizeMap(std::clamp(vbround(w), kMinSide + 1, kMaxWidth),
+                                     std::clamp(vbround(h), kMinSide + 1, kMaxHeight));
     return true;
 }

@@ -2,7 +2,7 @@
 // per copy, the map at its screen size from the page's top-left, cut at the screen.
 #include "files/MapFiles.h"
 #include "platform/QtServices.h"
-#include "support/TestSupport.h"
+#include "support/EditorFixture.h"
 
 #include <QDir>
 #include <QProcess>
@@ -81,11 +81,11 @@ void TestPrint::pdfPages() {
     MapEditor editor(services);
     editor.startValues();
     MapFiles files(editor);
-    editor.resizeMap(map.width(), map.height());
+    EditCommands(editor).resizeMap(map.width(), map.height());
     // A black map: its printed extent is easy to measure.
     QImage black(map, QImage::Format_RGB32);
     black.fill(Qt::black);
-    editor.canvas().picmain().setPicture(black);
+    canvasOf(editor).picmain().setPicture(black);
     NoView view;
     files.insatu(view);
     QVERIFY(QFile::exists(pdf));

@@ -4,8 +4,10 @@
 // closed.
 #include "editor/MapEditor.h"
 #include "editor/UserStampCommands.h"
+#include "platform/ProgramFolder.h"
 #include "stamps/UserStampList.h"
 #include "stamps/UserStampPicture.h"
+#include "support/EditorFixture.h"
 #include "support/ScriptedServices.h"
 
 #include <QBuffer>
@@ -225,7 +227,7 @@ struct Rig {
         editor.reset();
         editor = std::make_unique<MapEditor>(services);
         editor->startValues();
-        QVERIFY(editor->readUserStamps());
+        QVERIFY(UserStampCommands(*editor).readList());
     }
     QString programFile(const QString& name) const { return QDir(services.folder).filePath(name); }
     QString picture(const QString& name) const {
@@ -252,8 +254,8 @@ struct Rig {
         }
         return out;
     }
-    QImage userpic(int slot) const { return editor->canvas().stamps().userpic[size_t(slot)]; }
-    QImage userblack(int slot) const { return editor->canvas().stamps().userblack[size_t(slot)]; }
+    QImage userpic(int slot) const { return canvasOf(*editor).stamps().userpic[size_t(slot)]; }
+    QImage userblack(int slot) const { return canvasOf(*editor).stamps().userblack[size_t(slot)]; }
 };
 
 // The picture files a child may choose, each with the stamp it must give.
@@ -357,6 +359,9 @@ private slots:
     void stampsSurviveRestart();
     void slotsFoundAgain_data();
     void slotsFoundAgain();
+    void listWithMoreFieldsKeepsEveryStamp();
+    void stampsOfAFolderTheChildCannotWrite_data();
+    void stampsOfAFolderTheChildCannotWrite();
     void whiteInsideFigureIsTransparent();
     void afterWindowClosedPressReloadsSlot_data();
     void afterWindowClosedPressReloadsSlot();
@@ -392,8 +397,8 @@ void TestUserStamps::makesStampFromPicture() {
     const QString blackPath = r.programFile(QStringLiteral("userblack4.bmp"));
     QCOMPARE(readBack(stampPath), source.stamp);
     QCOMPARE(readBack(blackPath), maskOf(source.stamp));
-    QCOMPARE(r.editor->map().userstampfile[4], stampPath);
-    QCOMPARE(r.editor->map().userblackfile[4], blackPath);
+    QCOMPARE(mapOf(*r.editor).userstampfile[4], stampPath);
+    QCOMPARE(mapOf(*r.editor).userblackfile[4], blackPath);
 
     // The list names the two new files on line 4 and keeps the other nine lines.
     QList<QByteArray> before = listBefore.split('\n');
@@ -425,7 +430,7 @@ void TestUserStamps::nothingChosenChangesNothing() {
     Rig::write(r.picture(old.name), old.bytes);
     QVERIFY(r.make(2, r.picture(old.name)));
     const auto files = r.folderBytes();
-    const MapState map = r.editor->map();
+    const MapState map = mapOf(*r.editor);
     r.services.writtenFiles.clear();
 
     Rig::write(r.picture(QStringLiteral("notes.bmp")), "not a picture at all");
@@ -437,8 +442,8 @@ void TestUserStamps::nothingChosenChangesNothing() {
 
     QCOMPARE(rgb(r.userpic(2)), old.stamp);
     QCOMPARE(rgb(r.userblack(2)), maskOf(old.stamp));
-    QCOMPARE(r.editor->map().userstampfile, map.userstampfile);
-    QCOMPARE(r.editor->map().userblackfile, map.userblackfile);
+    QCOMPARE(mapOf(*r.editor).userstampfile, map.userstampfile);
+    QCOMPARE(mapOf(*r.editor).userblackfile, map.userblackfile);
     QVERIFY(r.folderBytes() == files);
     QVERIFY(r.services.writtenFiles.isEmpty());
     QVERIFY(r.services.messages.isEmpty());
@@ -463,7 +468,7 @@ void TestUserStamps::failedWriteChangesNothing() {
     QVERIFY(r.make(3, r.picture(old.name)));
     QVERIFY(r.make(5, r.picture(other.name)));
     const auto files = r.folderBytes();
-    const MapState map = r.editor->map();
+    const MapState map = mapOf(*r.editor);
 
     if (failing.isEmpty())
         QVERIFY(QFile::setPermissions(r.services.folder, QFile::ReadOwner | QFile::ExeOwner));
@@ -478,8 +483,8 @@ void TestUserStamps::failedWriteChangesNothing() {
     QVERIFY(r.folderBytes() == files);
     QCOMPARE(rgb(r.userpic(3)), old.stamp);
     QCOMPARE(rgb(r.userblack(3)), maskOf(old.stamp));
-    QCOMPARE(r.editor->map().userstampfile, map.userstampfile);
-    QCOMPARE(r.editor->map().userblackfile, map.userblackfile);
+    QCOMPARE(mapOf(*r.editor).userstampfile, map.userstampfile);
+    QCOMPARE(mapOf(*r.editor).userblackfile, map.userblackfile);
     QVERIFY(r.services.messages.isEmpty());
     // And the next try, with nothing failing, makes it.
     r.services.failingWrites.clear();
@@ -498,7 +503,7 @@ void TestUserStamps::folderPathWithQuoteIsRefused() {
     Rig::write(r.picture(s.name), s.bytes);
     QVERIFY(!r.make(1, r.picture(s.name)));
     QCOMPARE(QDir(quoted).entryList(QDir::Files), QStringList{QStringLiteral("userstamp.dat")});
-    QCOMPARE(r.editor->map().userstampfile[1], QString());
+    QCOMPARE(mapOf(*r.editor).userstampfile[1], QString());
     QVERIFY(r.userpic(1).isNull());
 }
 
@@ -534,7 +539,7 @@ void TestUserStamps::stampsSurviveRestart() {
     QCOMPARE(rgb(r.userblack(9)), maskOf(b.stamp));
     for (int i = 1; i < 9; ++i)
         QVERIFY(r.userpic(i).isNull());
-    QCOMPARE(r.editor->map().userstampfile[9], r.programFile(QStringLiteral("userstamp9.bmp")));
+    QCOMPARE(mapOf(*r.editor).userstampfile[9], r.programFile(QStringLiteral("userstamp9.bmp")));
 }
 
 void TestUserStamps::slotsFoundAgain_data() {
@@ -545,7 +550,7 @@ void TestUserStamps::slotsFoundAgain_data() {
         << "/old/place/userstamp6.bmp" << true << true;
     QTest::newRow("listed file missing, none in the folder")
         << "/old/place/userstamp6.bmp" << false << false;
-    QTest::newRow("BMP outside the folder is not read") << "OUTSIDE" << false << false;
+    QTest::newRow("BMP outside the folder is read") << "OUTSIDE" << false << true;
     QTest::newRow("not a BMP name") << "PROGRAM/userstamp6.png" << false << false;
 }
 
@@ -565,7 +570,7 @@ void TestUserStamps::slotsFoundAgain() {
     listed.replace(QStringLiteral("OUTSIDE"), outside);
     listed.replace(QStringLiteral("PROGRAM"), r.services.folder);
     QString black = listed;
-    black.replace(QStringLiteral("userstamp"), QStringLiteral("userblack"));
+    black.replace(QStringLiteral("/userstamp6"), QStringLiteral("/userblack6"));
     UserStampList list;
     list.stampFile[6] = listed;
     list.blackFile[6] = black;
@@ -580,7 +585,103 @@ void TestUserStamps::slotsFoundAgain() {
     }
     // Loading never rewrites the list, nor forgets what it names.
     QVERIFY(r.folderBytes() == files);
-    QCOMPARE(r.editor->map().userstampfile[6], listed);
+    QCOMPARE(mapOf(*r.editor).userstampfile[6], listed);
+}
+
+// Lines with a third field: every slot shows its stamp, and making one more
+// changes only that slot's line.
+void TestUserStamps::listWithMoreFieldsKeepsEveryStamp() {
+    Rig r(false);
+    QByteArray list;
+    QList<QImage> stamps;
+    for (int i = 0; i < 10; ++i) {
+        const QImage stamp = expected({{QRect(i, i, 5, 5), i % 2 ? kRed : kBlue}});
+        stamps << stamp;
+        const QString name = usp::fileName(usp::Kind::Stamp, i);
+        const QString black = usp::fileName(usp::Kind::Black, i);
+        QVERIFY(stamp.save(r.programFile(name), "BMP"));
+        QVERIFY(maskOf(stamp).save(r.programFile(black), "BMP"));
+        list += "\"" + r.programFile(name).toUtf8() + "\",\"" + r.programFile(black).toUtf8() +
+                "\",\"" + QByteArray::number(i * 7) + "\"\r\n";
+    }
+    Rig::write(r.programFile(QStringLiteral("userstamp.dat")), list);
+    r.restart();
+    UserStampCommands(*r.editor).loadSlots();
+    for (int i = 0; i < 10; ++i)
+        QCOMPARE(rgb(r.userpic(i)), stamps[i]);
+
+    const Source s = gif20();
+    Rig::write(r.picture(s.name), s.bytes);
+    QVERIFY(r.make(4, r.picture(s.name)));
+    const QList<QByteArray> before = list.split('\n');
+    const QList<QByteArray> after = r.folderBytes()[QStringLiteral("userstamp.dat")].split('\n');
+    QCOMPARE(after.size(), before.size());
+    for (int i = 0; i < 10; ++i)
+        if (i != 4) QCOMPARE(after[i], before[i]);
+    QVERIFY(after[4].startsWith("\"" + r.programFile(QStringLiteral("userstamp4.bmp")).toUtf8()));
+    r.restart();
+    UserStampCommands(*r.editor).loadSlots();
+    for (int i = 0; i < 10; ++i)
+        QCOMPARE(rgb(r.userpic(i)), i == 4 ? s.stamp : stamps[i]);
+}
+
+void TestUserStamps::stampsOfAFolderTheChildCannotWrite_data() {
+    QTest::addColumn<bool>("installed");
+    QTest::newRow("installed, stamps shipped beside the template") << true;
+    QTest::newRow("read-only program folder") << false;
+}
+
+// The program keeps its list in the per-user folder; the stamps the copied list
+// names stay where they are and still show, and a new stamp goes to the user's
+// folder without disturbing the other lines.
+void TestUserStamps::stampsOfAFolderTheChildCannotWrite() {
+    QFETCH(bool, installed);
+    if (!installed && ::geteuid() == 0) QSKIP("root writes into read-only folders");
+    QTemporaryDir dir;
+    const QString exe = dir.filePath(QStringLiteral("bin"));
+    const QString shared =
+        installed ? QDir::cleanPath(exe + u'/' + QLatin1String(kInstalledDataDir)) : exe;
+    QVERIFY(QDir().mkpath(exe) && QDir().mkpath(shared));
+    const QImage a = expected({{QRect(3, 3, 9, 9), kRed}}),
+                 b = expected({{QRect(0, 20, 32, 4), kBlue}});
+    UserStampList list;
+    for (const auto& [slot, img] : {std::pair{1, a}, std::pair{8, b}}) {
+        const QString stamp = QDir(shared).filePath(usp::fileName(usp::Kind::Stamp, slot));
+        const QString black = QDir(shared).filePath(usp::fileName(usp::Kind::Black, slot));
+        QVERIFY(img.save(stamp, "BMP") && maskOf(img).save(black, "BMP"));
+        list.stampFile[size_t(slot)] = stamp;
+        list.blackFile[size_t(slot)] = black;
+    }
+    Rig::write(QDir(shared).filePath(QStringLiteral("userstamp.dat")), list.serialize());
+    if (!installed) QVERIFY(QFile::setPermissions(exe, QFile::ReadOwner | QFile::ExeOwner));
+    const QString home = dir.filePath(QStringLiteral("home/potemachi"));
+    const QString folder = chooseProgramFolder(exe, home);
+    QFile::setPermissions(exe, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QCOMPARE(folder, home);
+
+    ScriptedServices services;
+    services.folder = folder;
+    MapEditor editor(services);
+    editor.startValues();
+    QVERIFY(UserStampCommands(editor).readList());
+    UserStampCommands commands(editor);
+    commands.loadSlots();
+    const StampPictures& st = editor.stampPictures();
+    QCOMPARE(rgb(st.userpic[1]), a);
+    QCOMPARE(rgb(st.userblack[8]), maskOf(b));
+    QVERIFY(st.userpic[0].isNull());
+
+    const QImage red = expected({{QRect(0, 0, 32, 32), kRed}});
+    const QString picture = dir.filePath(QStringLiteral("red.bmp"));
+    QVERIFY(red.save(picture, "BMP"));
+    services.fileAnswers.push_back(picture);
+    QVERIFY(commands.make(5));
+    QVERIFY(QFile::exists(QDir(home).filePath(QStringLiteral("userstamp5.bmp"))));
+    const UserStampList written =
+        UserStampList::read(QDir(home).filePath(QStringLiteral("userstamp.dat")));
+    QCOMPARE(written.stampFile[1], list.stampFile[1]);
+    QCOMPARE(written.blackFile[8], list.blackFile[8]);
+    QCOMPARE(written.stampFile[5], QDir(home).filePath(QStringLiteral("userstamp5.bmp")));
 }
 
 void TestUserStamps::whiteInsideFigureIsTransparent() {
@@ -589,13 +690,13 @@ void TestUserStamps::whiteInsideFigureIsTransparent() {
     Rig::write(r.picture(s.name), s.bytes);
     QVERIFY(r.make(0, r.picture(s.name)));
     MapEditor& e = *r.editor;
-    e.canvas().picmain().filledBox(QPointF(0, 0), QPointF(639, 479), kGreen);
-    e.map().usermode = -1;
-    e.map().userbango = 0;
-    e.setToolState(ToolState::UserStamp);
-    e.canvas().press({PointerEvent::Left, 0, QPointF(100, 100)});
-    e.canvas().release({PointerEvent::Left, 0, QPointF(100, 100)});
-    const QImage& map = e.canvas().picmain().image();
+    canvasOf(e).picmain().filledBox(QPointF(0, 0), QPointF(639, 479), kGreen);
+    mapOf(e).usermode = -1;
+    mapOf(e).userbango = 0;
+    ToolChoice(e).choose(ToolState::UserStamp);
+    canvasOf(e).press({PointerEvent::Left, 0, QPointF(100, 100)});
+    canvasOf(e).release({PointerEvent::Left, 0, QPointF(100, 100)});
+    const QImage& map = canvasOf(e).picmain().image();
     // The stamp's (16, 16) lands on (100, 100): the white pixel lets the map through.
     QCOMPARE(map.pixel(100, 100) & 0xFFFFFF, kGreen);
     QCOMPARE(map.pixel(99, 99) & 0xFFFFFF, kRed);
@@ -625,16 +726,16 @@ void TestUserStamps::afterWindowClosedPressReloadsSlot() {
     commands.close();
     QCOMPARE(r.editor->toolState(), ToolState::UserStamp);
     // The pictures held in memory are dropped: the press must read the files.
-    r.editor->canvas().stamps().userpic[1] = QImage();
-    r.editor->canvas().stamps().userblack[1] = QImage();
+    canvasOf(*r.editor).stamps().userpic[1] = QImage();
+    canvasOf(*r.editor).stamps().userblack[1] = QImage();
     if (deleteFiles) {
         QFile::remove(r.programFile(QStringLiteral("userstamp1.bmp")));
         QFile::remove(r.programFile(QStringLiteral("userblack1.bmp")));
     }
-    r.editor->canvas().press({PointerEvent::Left, 0, QPointF(200, 200)});
-    r.editor->canvas().release({PointerEvent::Left, 0, QPointF(200, 200)});
+    canvasOf(*r.editor).press({PointerEvent::Left, 0, QPointF(200, 200)});
+    canvasOf(*r.editor).release({PointerEvent::Left, 0, QPointF(200, 200)});
     int n = 0;
-    const QImage& map = r.editor->canvas().picmain().image();
+    const QImage& map = canvasOf(*r.editor).picmain().image();
     for (int y = 150; y < 250; ++y)
         for (int x = 150; x < 250; ++x)
             n += (map.pixel(x, y) & 0xFFFFFF) == kRed;
