@@ -5,6 +5,7 @@
 // "ready X Y REFRESH". Usage: program_window X Y TOOL
 #include "app/PicMain.h"
 #include "app/frmmap5.h"
+#include "editor/ToolChoice.h"
 #include "platform/QtServices.h"
 
 #include <QApplication>
@@ -33,8 +34,7 @@ int main(int argc, char** argv) {
     frmmap5 w(services);
     services.setParentWindow(&w);
     if (!w.files().applyMapSize(QStringLiteral("900"), QStringLiteral("1500"))) return 1;
-    w.editor().paletteToolPressed();
-    w.editor().chooseTool(tool, false);
+    ToolChoice(w.editor()).choosePalette(tool, false);
     w.show();
     PicMain* view = w.controls().picmain;
     const QPoint inside = view->mapTo(&w, QPoint(0, 0));
