@@ -1,8 +1,8 @@
 // The canvas widget repaints only what changed: the outlines' reach, the region
 // a change of outlines repaints, and the window after many partial repaints
-// against the same window painted whole. Repaints come at most once per display
-// frame: a burst of moves paints once or twice, the last move is shown by the
-// frame's end, and what is shown then equals a whole repaint.
+// against the same window painted whole. Repaints are paced to the display
+// frame: a burst of moves within a frame paints once or twice, the last move is
+// shown at most a frame later, and what is shown then equals a whole repaint.
 #include "support/TestSupport.h"
 
 #include "app/OutlinePaint.h"
