@@ -38,27 +38,13 @@ if [ "$wm" = openbox ] && ! command -v openbox >/dev/null; then
     echo "openbox is not installed"; exit 77
 fi
 
-mkdir -p "$work/usr/bin" "$work/usr/share/potemachi" "$work/home/Pictures"
-cp "$program" "$work/usr/bin/potemachi"
-cp "$template" "$work/usr/share/potemachi/userstamp.dat"
-chmod -R a-w "$work/usr"
-export HOME=$work/home XDG_DATA_HOME=$work/home/.local/share XDG_CONFIG_HOME=$work/home/.config
-export XDG_CACHE_HOME=$work/home/.cache XDG_RUNTIME_DIR=$work/home/run
-mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
+. "$(dirname "$0")/installed.sh"
+installed_layout "$program" "$template"
+mkdir -p "$HOME/Pictures"
 export LANG=ja_JP.UTF-8
 maps=$HOME/Pictures/ちず
 
-display=""
-for n in $(seq 141 180); do
-    if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then display=":$n"; break; fi
-done
-[ -n "$display" ] || fail "no free X display"
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb_pid=$!
-export DISPLAY=$display
-unset QT_QPA_PLATFORM
-for _ in $(seq 200); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
-xdotool getmouselocation >/dev/null 2>&1 || fail "Xvfb did not start on $display"
+start_xvfb 141 180
 if [ "$wm" = openbox ]; then
     openbox --sm-disable >"$work/wm.log" 2>&1 &
     wm_pid=$!

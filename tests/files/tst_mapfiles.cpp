@@ -599,13 +599,6 @@ mode_t modeOf(const QString& path) {
     return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_mode & 07777 : 0;
 }
 
-QString repeated(const QString& s, int n) {
-    QString out;
-    for (int i = 0; i < n; ++i)
-        out += s;
-    return out;
-}
-
 } // namespace
 
 void TestMapFiles::symlinkedMapStaysALink_data() {
@@ -750,12 +743,12 @@ void TestMapFiles::longNamesSave_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<bool>("saved");
     const QString bmp = QStringLiteral(".bmp");
-    QTest::newRow("243 bytes") << repeated(QStringLiteral("m"), 239) + bmp << true;
+    QTest::newRow("243 bytes") << QStringLiteral("m").repeated(239) + bmp << true;
     // 82 kana of three bytes each: a long title a child might type.
-    QTest::newRow("250 bytes of kana") << repeated(QStringLiteral("ち"), 82) + bmp << true;
+    QTest::newRow("250 bytes of kana") << QStringLiteral("ち").repeated(82) + bmp << true;
     QTest::newRow("255 bytes, the most a name may have")
-        << repeated(QStringLiteral("m"), 251) + bmp << true;
-    QTest::newRow("256 bytes") << repeated(QStringLiteral("m"), 252) + bmp << false;
+        << QStringLiteral("m").repeated(251) + bmp << true;
+    QTest::newRow("256 bytes") << QStringLiteral("m").repeated(252) + bmp << false;
 }
 
 void TestMapFiles::longNamesSave() {

@@ -33,13 +33,6 @@ qint64 endedPid() {
     return pid;
 }
 
-QString repeated(const QString& s, int n) {
-    QString out;
-    for (int i = 0; i < n; ++i)
-        out += s;
-    return out;
-}
-
 } // namespace
 
 void TestTemporaryFiles::namesFitBesideAnyName_data() {
@@ -47,11 +40,11 @@ void TestTemporaryFiles::namesFitBesideAnyName_data() {
     QTest::newRow("short") << QStringLiteral("map.bmp");
     // 82 kana of three bytes each and ".bmp": 250 bytes.
     QTest::newRow("250 bytes of kana")
-        << repeated(QStringLiteral("ち"), 82) + QStringLiteral(".bmp");
-    QTest::newRow("255 bytes") << repeated(QStringLiteral("a"), 251) + QStringLiteral(".bmp");
+        << QStringLiteral("ち").repeated(82) + QStringLiteral(".bmp");
+    QTest::newRow("255 bytes") << QStringLiteral("a").repeated(251) + QStringLiteral(".bmp");
     // The cut falls inside a character and must step back to its start.
     QTest::newRow("kana after one letter")
-        << QStringLiteral("a") + repeated(QStringLiteral("ず"), 40);
+        << QStringLiteral("a") + QStringLiteral("ず").repeated(40);
 }
 
 void TestTemporaryFiles::namesFitBesideAnyName() {
