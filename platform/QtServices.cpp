@@ -1,5 +1,7 @@
 #include "platform/QtServices.h"
 
+#include "platform/DialogFont.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QColorDialog>
@@ -111,15 +113,11 @@ std::optional<QColor> QtServices::chooseColor() {
 }
 
 std::optional<Services::FontChoice> QtServices::chooseFont(const FontChoice& current) {
-    QFont initial(current.face);
-    initial.setPointSizeF(current.size > 0 ? current.size : 9);
-    initial.setBold(current.bold);
-    initial.setItalic(current.italic);
     bool ok = false;
     FocusReturn focus(parent_);
-    const QFont f = QFontDialog::getFont(&ok, initial, parent_);
+    const QFont f = QFontDialog::getFont(&ok, DialogFont::opening(current), parent_);
     if (!ok) return std::nullopt;
-    return FontChoice{f.family(), f.pointSizeF(), f.bold(), f.italic()};
+    return DialogFont::chosen(f, current);
 }
 
 QPrinter& QtServices::printer() {

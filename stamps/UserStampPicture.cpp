@@ -4,7 +4,6 @@
 
 #include <QBuffer>
 #include <QDir>
-#include <QFileInfo>
 #include <QImageReader>
 #include <QPainter>
 
@@ -32,17 +31,10 @@ QImage readBmp(const QString& path) {
     return stampFrom(onWhite(img));
 }
 
-bool inFolder(const QString& path, const QString& folder) {
-    const QFileInfo file(path);
-    return QFileInfo(file.absolutePath()).canonicalFilePath() ==
-           QFileInfo(folder).canonicalFilePath();
-}
-
-// The picture a stored path names, when it is a BMP in the data folder.
-QImage readStored(const QString& path, const QString& folder) {
-    if (path.isEmpty() || !path.endsWith(QStringLiteral(".bmp"), Qt::CaseInsensitive) ||
-        !inFolder(path, folder))
-        return {};
+// The picture a stored path names, wherever it lies: a list copied from a
+// program folder the child cannot write still names that folder's stamps.
+QImage readStored(const QString& path) {
+    if (path.isEmpty() || !path.endsWith(QStringLiteral(".bmp"), Qt::CaseInsensitive)) return {};
     return readBmp(path);
 }
 
@@ -123,7 +115,7 @@ QByteArray bmpBytes(const QImage& picture) {
 Slot loadSlot(const QString& folder, int slot, const QString& stampPath, const QString& blackPath) {
     if (stampPath.isEmpty()) return {};
     const auto find = [&](const QString& stored, Kind kind) {
-        QImage img = readStored(stored, folder);
+        QImage img = readStored(stored);
         if (img.isNull()) img = readBmp(QDir(folder).filePath(fileName(kind, slot)));
         return img;
     };
