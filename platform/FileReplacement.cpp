@@ -119,12 +119,14 @@ void FileReplacement::takeIdentity() {
     if (!identity_) return;
     const QByteArray temp = encoded(temporary_);
     // The owner first: changing it may clear mode bits. Only root may give a file
-    // away; a group we belong to can still be kept when the owner cannot.
+    // away; a group we belong to can still be kept when the owner cannot. What
+    // cannot be kept is not worth failing the save for.
     if (identity_->uid != ::geteuid() || identity_->gid != ::getegid()) {
-        if (::chown(temp.constData(), identity_->uid, identity_->gid) != 0)
-            (void)::chown(temp.constData(), uid_t(-1), identity_->gid);
+        [[maybe_unused]] const bool kept =
+            ::chown(temp.constData(), identity_->uid, identity_->gid) == 0 ||
+            ::chown(temp.constData(), uid_t(-1), identity_->gid) == 0;
     }
-    (void)::chmod(temp.constData(), identity_->mode);
+    ::chmod(temp.constData(), identity_->mode);
 }
 
 bool FileReplacement::write(const QByteArray& bytes) {
