@@ -3,14 +3,14 @@
 // the part of the bitmap drawn on and the outlines that moved.
 #pragma once
 
-#include "canvas/Canvas.h"
+#include "editor/MapEditor.h"
 
 #include <QWidget>
 
 class PicMain : public QWidget {
     Q_OBJECT
 public:
-    PicMain(Canvas& canvas, QWidget* parent = nullptr);
+    PicMain(MapEditor& editor, QWidget* parent = nullptr);
     void syncSize();
     void syncPointer();
     // Schedules a repaint of what changed since the last call: the bitmap's
@@ -28,7 +28,8 @@ protected:
     void leaveEvent(QEvent* e) override;
 
 private:
-    Canvas& canvas_;
+    const MapEditor& editor_;
+    CanvasInput& input_;
     Overlays shown_;                                                  // outlines as last scheduled
     Canvas::PointerShape shownPointer_ = Canvas::PointerShape::Arrow; // pointer as last set
 };

@@ -6,6 +6,7 @@
 
 #include "app/PicMain.h"
 #include "app/frmmap5.h"
+#include "support/EditorFixture.h"
 #include "support/ScriptedServices.h"
 
 #include <QCoreApplication>
@@ -22,8 +23,8 @@ struct BenchWindow {
     BenchWindow(int width = 1500, int height = 900) {
         services.folder = dir.path();
         w = std::make_unique<frmmap5>(services);
-        w->editor().canvas().picmain().resize(width, height);
-        w->editor().canvas().canvasResized();
+        canvasOf(w->editor()).picmain().resize(width, height);
+        canvasOf(w->editor()).canvasResized();
         w->show();
         PicMain* view = w->controls().picmain;
         const QPoint at = view->mapTo(w.get(), QPoint(0, 0));

@@ -37,7 +37,7 @@ BENCHMARK(BM_FloodFillBlank)->UseManualTime();
 // Hovers over the map, moving back and forth, with the tool's outline following.
 void hover(benchmark::State& state, ToolState tool) {
     BenchWindow win;
-    win.w->editor().canvas().setToolState(tool);
+    canvasOf(win.w->editor()).chooseTool(tool);
     int i = 0;
     timeAgainstMemcpy(state, [&] {
         ++i;
@@ -80,7 +80,7 @@ BENCHMARK(BM_FreeLineMove)->UseManualTime();
 
 void BM_CirclePreviewMove(benchmark::State& state) {
     BenchWindow win;
-    win.w->editor().canvas().setToolState(ToolState::Circle);
+    canvasOf(win.w->editor()).chooseTool(ToolState::Circle);
     win.send(QEvent::MouseButtonPress, QPointF(750, 450), Qt::LeftButton, Qt::LeftButton);
     int i = 0;
     timeAgainstMemcpy(state, [&] {
@@ -99,7 +99,7 @@ BENCHMARK(BM_CirclePreviewMove)->UseManualTime();
 // release stored and the press copies nothing.
 void pressFirstMove(benchmark::State& state, bool changedBetween) {
     BenchWindow win;
-    Canvas& c = win.w->editor().canvas();
+    Canvas& c = canvasOf(win.w->editor());
     int i = 0;
     auto at = [&] { return QPointF(100 + (i % 100) * 10, 100 + (i % 70) * 10); };
     timeAgainstMemcpy(
@@ -130,8 +130,8 @@ BENCHMARK(BM_PressFirstMoveMapChanged)->UseManualTime();
 // (snapshot) and the repaint of the filled map.
 void BM_PaintBucketClick(benchmark::State& state) {
     BenchWindow win;
-    Canvas& c = win.w->editor().canvas();
-    c.setToolState(ToolState::PaintBucket);
+    Canvas& c = canvasOf(win.w->editor());
+    c.chooseTool(ToolState::PaintBucket);
     bool red = true;
     timeAgainstMemcpy(state, [&] {
         c.picmain().fillColor = red ? 0xFF0000 : 0x00FF00;

@@ -1,15 +1,20 @@
-// The user-stamp commands: opening and closing the user-stamp window's state,
+// The user-stamp commands: reading the user-stamp list at start, opening and
+// closing the user-stamp window's state,
 // choosing a slot and a scale, reading the slots' pictures from the files the list
 // names, and making a stamp from a picture file. Making is all or nothing: the
 // stamp, its mask and userstamp.dat are written under temporary names and renamed
 // into place only when all three were written; the stored paths change last.
 #pragma once
 
-class MapEditor;
+#include "editor/EditorCommand.h"
 
-class UserStampCommands {
+class UserStampCommands : private EditorCommand {
 public:
     explicit UserStampCommands(MapEditor& editor);
+
+    // The list userstamp.dat in the program folder; false (with the message shown)
+    // when it is incomplete.
+    bool readList();
 
     // The menu item: user stamps become the tool, the window is in use ("usermode").
     void open();
@@ -34,7 +39,4 @@ public:
     // nothing changed: a cancelled dialog, a file that is not a picture, a path
     // the list cannot hold, or a failed write. No message in any case.
     bool make(int slot);
-
-private:
-    MapEditor& editor_;
 };

@@ -1,5 +1,6 @@
 #include "files/MapFiles.h"
 
+#include "editor/EditCommands.h"
 #include "files/WmfPlayer.h"
 #include "platform/FileReplacement.h"
 #include "platform/PictureFile.h"
@@ -35,14 +36,14 @@ QString reasonOf(picturefile::SaveError e) {
 
 } // namespace
 
-MapFiles::MapFiles(MapEditor& editor) : editor_(editor) {
+MapFiles::MapFiles(MapEditor& editor) : EditorCommand(editor) {
     Services& services = editor.services();
     picturefile::setMetafilePlayer(
         [&services](const QByteArray& bytes) { return playWmf(bytes, services.screenDpi()); });
 }
 
 void MapFiles::yomikomu() {
-    Services& services = editor_.services();
+    Services& services = EditorCommand::services();
     dialogName_.clear();
     const auto chosen = services.chooseFileToOpen(
         {QStringLiteral(
@@ -56,13 +57,10 @@ void MapFiles::yomikomu() {
     const std::optional<QImage> picture = picturefile::load(*chosen);
     if (!picture) return;
 
-    Canvas& c = editor_.canvas();
-    // A paste being placed ends first, and a pending curve with it, so that nothing
-    // of the old map comes back with the next move.
-    if (editor_.toolState() == ToolState::PastePlacement)
-        editor_.setToolState(ToolState::Selection);
-    c.ov().Shape3.visible = false;
-    c.curve() = CurveState();
+    Canvas& c = canvas();
+    // The tools let go of the old map first (a paste being placed ends, and a pending
+    // curve with it), so that nothing of it comes back with the next move.
+    c.mapReplaced();
 
     const QSize size = picture->size();
     QSize canvasSize = c.picmain().size();
@@ -87,40 +85,39 @@ void MapFiles::yomikomu() {
         c.picmain().setPicture(*picture);
     }
     // The backup follows the opened map.
-    c.picback().adopt(c.picmain().image());
+    c.keepBackup();
     // A map showing only part of its picture must not replace the whole picture.
     const bool whole = size.width() <= canvasSize.width() && size.height() <= canvasSize.height();
-    editor_.setMappath(*chosen, whole && bmpName(*chosen));
-    editor_.mapChanged();
+    saved().setMappath(*chosen, whole && bmpName(*chosen));
+    saved().mapChanged();
     c.canvasResized();
-    c.overlaysChanged();
     c.refresh();
 }
 
 bool MapFiles::write(const QString& path) {
     // The canvas bitmap already holds everything the child sees on the map (the
     // outlines are never part of it), so it is written as it is.
-    const auto error = picturefile::writeBmp(editor_.canvas().picmain().image(), path);
+    const auto error = picturefile::writeBmp(canvas().picmain().image(), path);
     if (error == picturefile::SaveError::None) {
-        editor_.setHozonflag(-1);
+        saved().setHozonflag(-1);
         return true;
     }
     const QString reason = reasonOf(error);
-    editor_.services().messageBox(QStringLiteral("ほぞんできませんでした。") +
-                                      (reason.isEmpty() ? QString() : cr + reason),
-                                  QStringLiteral("ほぞん"), Services::Buttons::Ok);
+    services().messageBox(QStringLiteral("ほぞんできませんでした。") +
+                              (reason.isEmpty() ? QString() : cr + reason),
+                          QStringLiteral("ほぞん"), Services::Buttons::Ok);
     return false;
 }
 
 void MapFiles::hozon() {
-    Services& services = editor_.services();
+    Services& services = EditorCommand::services();
     dialogName_.clear();
     const auto chosen = services.chooseFileToSave(
         {QStringLiteral("ビットマップ|*.bmp"), QString(), QStringLiteral("bmp"), true, QString()});
     if (!chosen || chosen->isEmpty()) return;
     dialogName_ = *chosen;
     // The saved file is the map's file from now on: overwrite save writes it.
-    if (write(*chosen)) editor_.setMappath(*chosen, bmpName(*chosen));
+    if (write(*chosen)) saved().setMappath(*chosen, bmpName(*chosen));
 }
 
 void MapFiles::uwagaki() {
@@ -129,30 +126,30 @@ void MapFiles::uwagaki() {
         hozon();
         return;
     }
-    write(editor_.mappath());
+    write(saved().mappath());
 }
 
 QImage MapFiles::fullViewImage() const {
-    const QSize screen = editor_.services().screenSize();
+    const QSize screen = services().screenSize();
     QImage page(screen, QImage::Format_RGB32);
     page.fill(Qt::white);
     QPainter p(&page);
-    p.drawImage(0, 0, editor_.canvas().picmain().image());
+    p.drawImage(0, 0, canvas().picmain().image());
     return page;
 }
 
 QString MapFiles::printJobName() const {
     const QString title = QStringLiteral("ぽてまち");
-    const QString file = FileReplacement::nameOf(editor_.mappath());
+    const QString file = FileReplacement::nameOf(saved().mappath());
     return file.isEmpty() ? title : title + QStringLiteral(" - ") + file;
 }
 
 void MapFiles::insatu(FullView& view) {
-    Services& services = editor_.services();
+    Services& services = EditorCommand::services();
     const auto copies = services.printDialog();
     if (!copies || *copies < 1) return;
     // The whole map, not the screen's view of it: the printer fits it to the page.
-    const QImage map = editor_.canvas().picmain().image();
+    const QImage map = canvas().picmain().image();
     view.beginPrinting();
     // The main window comes back on every path once it was hidden.
     struct Back {
@@ -163,15 +160,15 @@ void MapFiles::insatu(FullView& view) {
 }
 
 void MapFiles::hyoji(FullView& view) {
-    editor_.services().messageBox(QStringLiteral("がめんをクリックするともとにもどるよ。"),
-                                  QStringLiteral("地図を見る"), Services::Buttons::Ok);
+    services().messageBox(QStringLiteral("がめんをクリックするともとにもどるよ。"),
+                          QStringLiteral("地図を見る"), Services::Buttons::Ok);
     view.showModal();
 }
 
 void MapFiles::copyToClipboard() {
-    Services& services = editor_.services();
+    Services& services = EditorCommand::services();
     services.clipboardClear();
-    services.clipboardSetImage(editor_.canvas().picmain().image());
+    services.clipboardSetImage(canvas().picmain().image());
 }
 
 bool MapFiles::applyMapSize(const QString& heightText, const QString& widthText) {
@@ -179,11 +176,11 @@ bool MapFiles::applyMapSize(const QString& heightText, const QString& widthText)
     const double h = leadingNumber(heightText);
     const double w = leadingNumber(widthText);
     if (h <= kMinSide || h > kMaxHeight || w <= kMinSide || w > kMaxWidth) {
-        editor_.services().messageBox(QStringLiteral("まちがい"),
-                                      QStringLiteral("大きさを変えてね。"), Services::Buttons::Ok);
+        services().messageBox(QStringLiteral("まちがい"), QStringLiteral("大きさを変えてね。"),
+                              Services::Buttons::Ok);
         return false;
     }
-    editor_.resizeMap(std::clamp(vbround(w), kMinSide + 1, kMaxWidth),
-                      std::clamp(vbround(h), kMinSide + 1, kMaxHeight));
+    EditCommands(editor()).resizeMap(std::clamp(vbround(w), kMinSide + 1, kMaxWidth),
+                                     std::clamp(vbround(h), kMinSide + 1, kMaxHeight));
     return true;
 }

@@ -5,13 +5,14 @@
 // Links Qt Gui only.
 #pragma once
 
+#include "editor/EditorCommand.h"
 #include "editor/MapEditor.h"
 #include "files/FullView.h"
 
 #include <QImage>
 #include <QString>
 
-class MapFiles {
+class MapFiles : private EditorCommand {
 public:
     // Opening a map also plays metafiles, drawn at the screen's resolution.
     explicit MapFiles(MapEditor& editor);
@@ -26,7 +27,7 @@ public:
     // the last file dialog gave no name.
     void uwagaki();
     // Whether overwrite save is offered now.
-    bool uwagakiEnabled() const { return editor_.overwritable(); }
+    bool uwagakiEnabled() const { return saved().overwritable(); }
 
     // Print ("insatu"): the print dialog, then the whole map on a page turned to
     // its shape, at its size on the screen or shrunk to fit the page, while the
@@ -54,7 +55,6 @@ public:
 private:
     bool write(const QString& path);
 
-    MapEditor& editor_;
     // The name the last open or save dialog gave; empty after a cancel.
     QString dialogName_;
 };

@@ -55,16 +55,16 @@ void TestRepaint::changedRegionHoldsEveryChangedPixel_data() {
     auto none = OutlineEdit([](Overlays&) {});
     auto pen = [](QRectF r, int w) {
         return OutlineEdit([=](Overlays& ov) {
-            ov.Shape5.rect = r;
-            ov.Shape5.width = w;
-            ov.Shape5.visible = true;
+            ov.penOutline.rect = r;
+            ov.penOutline.width = w;
+            ov.penOutline.visible = true;
         });
     };
     auto band = [](QLineF l, int w) {
         return OutlineEdit([=](Overlays& ov) {
-            ov.Line1.line = l;
-            ov.Line1.width = w;
-            ov.Line1.visible = true;
+            ov.rubberLine.line = l;
+            ov.rubberLine.width = w;
+            ov.rubberLine.visible = true;
         });
     };
     auto shape = [](OverlayShape Overlays::*which, QRectF r, OverlayShape::Kind kind, int w,
@@ -87,25 +87,27 @@ void TestRepaint::changedRegionHoldsEveryChangedPixel_data() {
         << band(QLineF(50, 50, 300, 200), 25) << band(QLineF(50, 50, 60, 250), 25);
     QTest::newRow("thin rubber band vanishes")
         << band(QLineF(20, 280, 380, 10), 1)
-        << OutlineEdit([](Overlays& ov) { ov.Line1.visible = false; });
+        << OutlineEdit([](Overlays& ov) { ov.rubberLine.visible = false; });
     QTest::newRow("text outline moves")
-        << shape(&Overlays::Shape2, QRectF(10, 10, 120, 40), OverlayShape::Rectangle, 1, true)
-        << shape(&Overlays::Shape2, QRectF(12, 11, 120, 40), OverlayShape::Rectangle, 1, true);
+        << shape(&Overlays::textOutline, QRectF(10, 10, 120, 40), OverlayShape::Rectangle, 1, true)
+        << shape(&Overlays::textOutline, QRectF(12, 11, 120, 40), OverlayShape::Rectangle, 1, true);
     QTest::newRow("selection frame grows")
-        << shape(&Overlays::Shape3, QRectF(0, 0, 200, 200), OverlayShape::Rectangle, 1, true)
-        << shape(&Overlays::Shape3, QRectF(0, 0, 260, 210), OverlayShape::Rectangle, 1, true);
+        << shape(&Overlays::selectionFrame, QRectF(0, 0, 200, 200), OverlayShape::Rectangle, 1,
+                 true)
+        << shape(&Overlays::selectionFrame, QRectF(0, 0, 260, 210), OverlayShape::Rectangle, 1,
+                 true);
     QTest::newRow("stamp square moves")
-        << shape(&Overlays::Shape4, QRectF(200, 100, 96, 96), OverlayShape::Square, 3, false)
-        << shape(&Overlays::Shape4, QRectF(150, 130, 96, 96), OverlayShape::Square, 3, false);
+        << shape(&Overlays::stampOutline, QRectF(200, 100, 96, 96), OverlayShape::Square, 3, false)
+        << shape(&Overlays::stampOutline, QRectF(150, 130, 96, 96), OverlayShape::Square, 3, false);
     QTest::newRow("rectangle band only recoloured")
-        << shape(&Overlays::Shape6, QRectF(30, 40, 200, 100), OverlayShape::Rectangle, 1, false)
+        << shape(&Overlays::shapeBand, QRectF(30, 40, 200, 100), OverlayShape::Rectangle, 1, false)
         << OutlineEdit([](Overlays& ov) {
-               ov.Shape6 = {
+               ov.shapeBand = {
                    QRectF(30, 40, 200, 100), OverlayShape::Rectangle, 0xFF0000, 1, false, true};
            });
     QTest::newRow("circle band shrinks")
-        << shape(&Overlays::Shape6, QRectF(40, 40, 250, 250), OverlayShape::Circle, 4, false)
-        << shape(&Overlays::Shape6, QRectF(100, 100, 30, 30), OverlayShape::Circle, 4, false);
+        << shape(&Overlays::shapeBand, QRectF(40, 40, 250, 250), OverlayShape::Circle, 4, false)
+        << shape(&Overlays::shapeBand, QRectF(100, 100, 30, 30), OverlayShape::Circle, 4, false);
 }
 
 void TestRepaint::changedRegionHoldsEveryChangedPixel() {
@@ -202,7 +204,7 @@ void TestRepaint::partialRepaintsMatchWholePaint() {
             QEvent leave(QEvent::Leave);
             QCoreApplication::sendEvent(view, &leave);
         } else if (w[0] == u"undo") {
-            f.w->editor().yarinaosu();
+            EditCommands(f.w->editor()).yarinaosu();
         }
         shown();
     }

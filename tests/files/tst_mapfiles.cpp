@@ -36,8 +36,8 @@ struct Rig {
         editor.startValues();
     }
     QString path(const QString& name) const { return dir.filePath(name); }
-    Canvas& c() { return editor.canvas(); }
-    const QImage& map() { return editor.canvas().picmain().image(); }
+    Canvas& c() { return canvasOf(editor); }
+    const QImage& map() { return canvasOf(editor).picmain().image(); }
     void stroke(QPointF a, QPointF b) {
         c().move({0, 0, a});
         c().press({PointerEvent::Left, 0, a});
@@ -161,7 +161,7 @@ void TestMapFiles::openPlacesPicture() {
     const QString file = r.path(name);
     QVERIFY(exact ? picturefile::saveBmp(src, file) : src.save(file, "JPEG", 95));
     r.stroke(QPointF(600, 400), QPointF(630, 470)); // something to be replaced
-    r.editor.setHozonflag(-1);
+    r.editor.saved().setHozonflag(-1);
     const int undoindex = r.c().undo().undoindex;
     if (answer >= 0) r.services.messageAnswers.push_back(Answer(answer));
     r.open(file);
@@ -181,17 +181,17 @@ void TestMapFiles::openPlacesPicture() {
         QCOMPARE(r.services.messages[0].buttons, Services::Buttons::YesNo);
     }
     QCOMPARE(r.map().size(), canvas);
-    QCOMPARE(r.c().picback().image(), r.map());
+    QCOMPARE(ToolContext(r.c()).picback().image(), r.map());
     const QRect shown = QRect(QPoint(0, 0), picture).intersected(r.map().rect());
     if (exact) QCOMPARE(r.map().copy(shown), src.copy(shown));
     // Everything outside the picture is white, the earlier stroke included.
     QCOMPARE(countPixels(r.map(), 0xFFFFFF),
              canvas.width() * canvas.height() - shown.width() * shown.height());
-    QCOMPARE(r.editor.mappath(), file);
+    QCOMPARE(r.editor.saved().mappath(), file);
     QCOMPARE(r.files.uwagakiEnabled(), overwritable);
     QCOMPARE(r.c().undo().undoindex, undoindex);
     // A new map is not saved yet.
-    QCOMPARE(r.editor.hozonflag(), 0);
+    QCOMPARE(r.editor.saved().hozonflag(), 0);
 }
 
 void TestMapFiles::failedOpenChangesNothing_data() {
@@ -218,7 +218,7 @@ void TestMapFiles::metafileOpensAsPicture() {
     QVERIFY(played);
     r.services.messageAnswers.push_back(Services::Answer::Yes);
     r.open(file);
-    QCOMPARE(r.editor.mappath(), file);
+    QCOMPARE(r.editor.saved().mappath(), file);
     const QSize size = played->size().expandedTo(QSize(640, 480));
     QCOMPARE(r.map().size(), size);
     QCOMPARE(r.map().copy(QRect(QPoint(0, 0), played->size())),
@@ -252,16 +252,16 @@ void TestMapFiles::failedOpenChangesNothing() {
     r.open(first);
     r.stroke(QPointF(10, 10), QPointF(200, 150));
     const QImage before = r.map().copy();
-    const int flag = r.editor.hozonflag();
+    const int flag = r.editor.saved().hozonflag();
     if (file.isEmpty())
         r.services.fileAnswers.push_back(std::nullopt);
     else
         r.services.fileAnswers.push_back(file);
     r.files.yomikomu();
     QCOMPARE(r.map(), before);
-    QCOMPARE(r.editor.mappath(), first);
+    QCOMPARE(r.editor.saved().mappath(), first);
     QVERIFY(r.files.uwagakiEnabled());
-    QCOMPARE(r.editor.hozonflag(), flag);
+    QCOMPARE(r.editor.saved().hozonflag(), flag);
     QVERIFY(r.services.messages.isEmpty());
 }
 
@@ -272,13 +272,13 @@ void TestMapFiles::overwriteWritesTheSavedName() {
     const QByteArray teacher = bytesOf(a);
     r.open(a);
     r.saveAs(b);
-    QCOMPARE(r.editor.hozonflag(), -1);
-    QCOMPARE(r.editor.mappath(), b);
+    QCOMPARE(r.editor.saved().hozonflag(), -1);
+    QCOMPARE(r.editor.saved().mappath(), b);
     QVERIFY(r.files.uwagakiEnabled());
     r.stroke(QPointF(300, 300), QPointF(400, 350));
-    QCOMPARE(r.editor.hozonflag(), 0);
+    QCOMPARE(r.editor.saved().hozonflag(), 0);
     r.files.uwagaki();
-    QCOMPARE(r.editor.hozonflag(), -1);
+    QCOMPARE(r.editor.saved().hozonflag(), -1);
     // The child's file has the new line; the file opened first is as it was.
     QCOMPARE(bytesOf(a), teacher);
     QCOMPARE(*picturefile::load(b), r.map());
@@ -305,7 +305,7 @@ void TestMapFiles::saveAsDialogAndCancel() {
     r.stroke(QPointF(10, 10), QPointF(50, 50));
     r.services.fileAnswers.push_back(std::nullopt);
     r.files.hozon();
-    QCOMPARE(r.editor.hozonflag(), 0);
+    QCOMPARE(r.editor.saved().hozonflag(), 0);
     QCOMPARE(r.services.fileRequests.size(), 1);
     const Services::FileRequest& q = r.services.fileRequests[0];
     QCOMPARE(q.filter, QStringLiteral("ビットマップ|*.bmp"));
@@ -318,7 +318,7 @@ void TestMapFiles::saveAsDialogAndCancel() {
     r.saveAs(r.path(QStringLiteral("m.bmp")));
     r.services.fileAnswers.push_back(std::nullopt);
     r.files.hozon();
-    QCOMPARE(r.editor.hozonflag(), -1);
+    QCOMPARE(r.editor.saved().hozonflag(), -1);
     // After a cancelled dialog, overwrite save asks for a name again.
     r.files.uwagaki();
     QCOMPARE(r.services.fileRequests.size(), 4);
@@ -326,7 +326,7 @@ void TestMapFiles::saveAsDialogAndCancel() {
 
 void TestMapFiles::saveOpenRoundTripIsExact() {
     Rig r;
-    r.editor.resizeMap(333, 211); // odd width: padded rows
+    EditCommands(r.editor).resizeMap(333, 211); // odd width: padded rows
     r.c().picmain().setPicture(pattern(333, 211));
     r.stroke(QPointF(5, 5), QPointF(300, 200));
     const QImage saved = r.map().copy();
@@ -356,13 +356,13 @@ void TestMapFiles::changesAfterSaveClearTheFlag() {
     const QString other = r.path(QStringLiteral("other.bmp"));
     QVERIFY(picturefile::saveBmp(pattern(50, 50), other));
     r.saveAs(r.path(QStringLiteral("m.bmp")));
-    QCOMPARE(r.editor.hozonflag(), -1);
+    QCOMPARE(r.editor.saved().hozonflag(), -1);
     if (change == QStringLiteral("stroke with the same tool")) {
         r.stroke(QPointF(200, 10), QPointF(300, 100));
     } else if (change == QStringLiteral("undo")) {
-        r.editor.yarinaosu();
+        EditCommands(r.editor).yarinaosu();
     } else if (change == QStringLiteral("clear-all")) {
-        r.editor.clearAll();
+        EditCommands(r.editor).clearAll();
     } else if (change == QStringLiteral("open")) {
         r.open(other);
     } else if (change == QStringLiteral("cancelled open")) {
@@ -376,12 +376,12 @@ void TestMapFiles::changesAfterSaveClearTheFlag() {
         r.c().release({PointerEvent::Left, 0, QPointF(700, 200)});
         QCOMPARE(r.map().width(), 703);
     } else if (change == QStringLiteral("command that changed the map")) {
-        r.editor.mapChanged();
+        r.editor.saved().mapChanged();
     } else if (change == QStringLiteral("selection frame only")) {
-        r.editor.setToolState(ToolState::Selection);
+        ToolChoice(r.editor).choose(ToolState::Selection);
         r.stroke(QPointF(20, 20), QPointF(80, 80));
     }
-    QCOMPARE(r.editor.hozonflag(), flag);
+    QCOMPARE(r.editor.saved().hozonflag(), flag);
 }
 
 void TestMapFiles::saveThenDrawThenCloseAsks() {
@@ -389,7 +389,7 @@ void TestMapFiles::saveThenDrawThenCloseAsks() {
     f.stroke(QPoint(10, 10), QPoint(100, 60));
     f.services.fileAnswers.push_back(f.dir.filePath(QStringLiteral("m.bmp")));
     f.w->controls().cmdsimau->click();
-    QCOMPARE(f.w->editor().hozonflag(), -1);
+    QCOMPARE(f.w->editor().saved().hozonflag(), -1);
     QVERIFY(f.w->controls().menus.mnuuwagaki->isEnabled());
     // The same tool draws on: closing asks again.
     f.stroke(QPoint(10, 100), QPoint(100, 160));
@@ -409,11 +409,11 @@ void startPaste(Rig& r) {
     QImage red(50, 40, QImage::Format_RGB32);
     red.fill(qRgb(255, 0, 0));
     Canvas& c = r.c();
-    c.piccopy().adopt(red);
-    c.picback().adopt(r.map().copy());
-    c.ov().Shape3.rect = QRectF(10, 10, 50, 40);
-    c.ov().Shape3.visible = true;
-    r.editor.setToolState(ToolState::PastePlacement);
+    ToolChoice(r.editor).choose(ToolState::PastePlacement);
+    c.selection().hold(red);
+    ToolContext(c).picback().adopt(r.map().copy());
+    ToolContext(c).outlines().selectionFrame.rect = QRectF(10, 10, 50, 40);
+    ToolContext(c).outlines().selectionFrame.visible = true;
     c.picmain().copyRect(red, red.rect(), QPoint(10, 10));
 }
 } // namespace
@@ -422,7 +422,7 @@ void TestMapFiles::pasteSurvivesSave() {
     Rig r;
     startPaste(r);
     r.saveAs(r.path(QStringLiteral("m.bmp")));
-    QCOMPARE(r.editor.hozonflag(), -1);
+    QCOMPARE(r.editor.saved().hozonflag(), -1);
     // The pasted picture still follows the pointer, whole.
     r.c().press({PointerEvent::Left, 0, QPointF(20, 20)});
     for (int i = 1; i <= 100; ++i)
@@ -430,24 +430,24 @@ void TestMapFiles::pasteSurvivesSave() {
     r.c().release({PointerEvent::Left, 0, QPointF(120, 220)});
     QCOMPARE(countPixels(r.map(), 0xFF0000), 50 * 40);
     QCOMPARE(countPixels(r.map(), 0xFF0000, QRect(110, 210, 50, 40)), 50 * 40);
-    QCOMPARE(r.editor.hozonflag(), 0);
+    QCOMPARE(r.editor.saved().hozonflag(), 0);
 }
 
 void TestMapFiles::openEndsPastePlacementAndCurve() {
     Rig r;
     startPaste(r);
-    r.editor.armCurve();
-    const QImage pasted = r.c().piccopy().image();
+    LineCommands(r.editor).armCurve();
+    const QImage pasted = r.c().selection().picture().image();
     const QString green = r.path(QStringLiteral("green.bmp"));
     QImage g(100, 100, QImage::Format_RGB32);
     g.fill(qRgb(0, 255, 0));
     QVERIFY(picturefile::saveBmp(g, green));
     r.open(green);
     QCOMPARE(r.editor.toolState(), ToolState::Selection);
-    QVERIFY(!r.c().ov().Shape3.visible);
+    QVERIFY(!r.c().outlines().selectionFrame.visible);
     QVERIFY(!r.c().curve().armed() && !r.c().curve().bending());
-    QCOMPARE(r.c().piccopy().image(), pasted);
-    QCOMPARE(r.c().picback().image(), r.map());
+    QCOMPARE(r.c().selection().picture().image(), pasted);
+    QCOMPARE(ToolContext(r.c()).picback().image(), r.map());
     // A drag after the open keeps the opened map: no red comes back.
     r.stroke(QPointF(20, 20), QPointF(200, 200));
     QCOMPARE(countPixels(r.map(), 0xFF0000), 0);
@@ -493,7 +493,7 @@ void TestMapFiles::failedWritesKeepTheOldFile() {
         const QString cr(QChar(13));
         if (r.services.messages[0].text != QStringLiteral("ほぞんできませんでした。") + cr + reason)
             return 92;
-        if (r.editor.hozonflag() != 0) return 93;
+        if (r.editor.saved().hozonflag() != 0) return 93;
         if (r.map() != before) return 94;
         return 0;
     });
@@ -550,7 +550,7 @@ void TestMapFiles::printsTheWholeMapUnderItsName() {
     QFETCH(QSize, map);
     Rig r;
     r.services.screen = QSize(1024, 768);
-    r.editor.resizeMap(map.width(), map.height());
+    EditCommands(r.editor).resizeMap(map.width(), map.height());
     r.c().picmain().setPicture(pattern(map.width(), map.height()));
     RecordingView view;
     r.services.printAnswers.push_back(1);
@@ -650,14 +650,14 @@ void TestMapFiles::symlinkedMapStaysALink() {
 
     saveOver(r, how, r.path(link));
     QVERIFY(r.services.messages.isEmpty());
-    QCOMPARE(r.editor.hozonflag(), -1);
+    QCOMPARE(r.editor.saved().hozonflag(), -1);
     // Every link is still the same link, and the file at the end holds the map.
     for (int i = 0; i < made.size(); ++i) {
         QVERIFY2(QFileInfo(made[i]).isSymLink(), qPrintable(made[i]));
         QCOMPARE(linkText(made[i]), texts[i]);
     }
     QCOMPARE(*picturefile::load(real), r.map());
-    QCOMPARE(r.editor.mappath(), r.path(link));
+    QCOMPARE(r.editor.saved().mappath(), r.path(link));
     for (const QString& folder :
          {r.dir.path(), r.path(QStringLiteral("maps")), r.path(QStringLiteral("class"))})
         QVERIFY(hiddenFiles(folder).isEmpty());
@@ -711,13 +711,13 @@ void TestMapFiles::readOnlyMapIsNotReplaced() {
     QCOMPARE(r.services.messages.size(), 1);
     QCOMPARE(r.services.messages[0].text, QStringLiteral("ほぞんできませんでした。") + QChar(13) +
                                               QStringLiteral("このファイルには かきこめません。"));
-    QCOMPARE(r.editor.hozonflag(), 0);
+    QCOMPARE(r.editor.saved().hozonflag(), 0);
     QCOMPARE(bytesOf(map), before);
     QCOMPARE(int(modeOf(map)), 0444);
     QVERIFY(hiddenFiles(r.dir.path()).isEmpty());
     // Save as under another name still works.
     r.saveAs(r.path(QStringLiteral("mine.bmp")));
-    QCOMPARE(r.editor.hozonflag(), -1);
+    QCOMPARE(r.editor.saved().hozonflag(), -1);
 }
 
 void TestMapFiles::savedMapKeepsItsOwner() {
@@ -760,7 +760,7 @@ void TestMapFiles::longNamesSave() {
     r.saveAs(path);
     if (saved) {
         QVERIFY(r.services.messages.isEmpty());
-        QCOMPARE(r.editor.hozonflag(), -1);
+        QCOMPARE(r.editor.saved().hozonflag(), -1);
         QCOMPARE(*picturefile::load(path), r.map());
         // Overwrite save writes it again.
         r.stroke(QPointF(300, 300), QPointF(400, 350));
@@ -771,7 +771,7 @@ void TestMapFiles::longNamesSave() {
         QCOMPARE(r.services.messages[0].text, QStringLiteral("ほぞんできませんでした。") +
                                                   QChar(13) +
                                                   QStringLiteral("なまえが ながすぎます。"));
-        QCOMPARE(r.editor.hozonflag(), 0);
+        QCOMPARE(r.editor.saved().hozonflag(), 0);
     }
     QVERIFY(hiddenFiles(r.dir.path()).isEmpty());
 }

@@ -3,7 +3,7 @@
 // allocate without bound, and real GIF and JPEG files.
 #include "platform/PictureFile.h"
 #include "platform/PictureLimits.h"
-#include "support/TestSupport.h"
+#include "support/TestBasics.h"
 
 #include <QBuffer>
 #include <QDir>

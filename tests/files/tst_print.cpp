@@ -5,7 +5,7 @@
 // one copy however many the last print made.
 #include "files/MapFiles.h"
 #include "platform/QtServices.h"
-#include "support/TestSupport.h"
+#include "support/EditorFixture.h"
 
 #include <QApplication>
 #include <QDir>
@@ -102,8 +102,8 @@ void TestPrint::pdfPages() {
     MapEditor editor(services);
     editor.startValues();
     MapFiles files(editor);
-    editor.resizeMap(map.width(), map.height());
-    editor.setMappath(dir.filePath(QStringLiteral("うちのまち.bmp")), true);
+    EditCommands(editor).resizeMap(map.width(), map.height());
+    editor.saved().setMappath(dir.filePath(QStringLiteral("うちのまち.bmp")), true);
     // A black map with a white mark in its bottom-right corner: its printed extent
     // is easy to measure, and the mark shows that nothing was cut.
     QImage black(map, QImage::Format_RGB32);
@@ -111,7 +111,7 @@ void TestPrint::pdfPages() {
     for (int y = map.height() - 40; y < map.height() - 20; ++y)
         for (int x = map.width() - 40; x < map.width() - 20; ++x)
             black.setPixel(x, y, qRgb(255, 255, 255));
-    editor.canvas().picmain().setPicture(black);
+    canvasOf(editor).picmain().setPicture(black);
     NoView view;
     files.insatu(view);
     QVERIFY(QFile::exists(pdf));

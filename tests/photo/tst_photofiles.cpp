@@ -2,7 +2,7 @@
 // JPEGs, one a phone stored sideways (EXIF orientation 6), and a truncated one.
 // All are made here: Qt writes the first two, libjpeg the CMYK one, and the EXIF
 // block is put in by hand.
-#include "support/TestSupport.h"
+#include "support/TestBasics.h"
 
 #include "photo/PhotoFile.h"
 
