@@ -17,12 +17,15 @@
 
 using OutlineEdit = std::function<void(Overlays&)>;
 Q_DECLARE_METATYPE(OutlineEdit)
+Q_DECLARE_METATYPE(OverlayShape)
 
 class TestRepaint : public QObject {
     Q_OBJECT
 private slots:
     void changedRegionHoldsEveryChangedPixel_data();
     void changedRegionHoldsEveryChangedPixel();
+    void keptOutlinesEqualDrawnOnes_data();
+    void keptOutlinesEqualDrawnOnes();
     void hoverWithoutChangeRepaintsNothing();
     void partialRepaintsMatchWholePaint_data();
     void partialRepaintsMatchWholePaint();
@@ -160,6 +163,55 @@ void TestRepaint::changedRegionHoldsEveryChangedPixel() {
     QVERIFY2(region.contains(pixels), qPrintable(text(pixels) + " not in " + text(region)));
     // Nothing changed, nothing to repaint.
     QVERIFY(outlinepaint::changed(now, now).isEmpty());
+}
+
+void TestRepaint::keptOutlinesEqualDrawnOnes_data() {
+    QTest::addColumn<OverlayShape>("shape");
+    using S = OverlayShape;
+    QTest::newRow("round pen outline")
+        << S{QRectF(40, 30, 13, 13), S::Circle, 0xC0C0C0, 2, false, true};
+    QTest::newRow("round pen outline off the pixel grid")
+        << S{QRectF(40.25, 30.5, 9.5, 9.5), S::Circle, 0xC0C0C0, 2, false, true};
+    QTest::newRow("one-pixel pen outline")
+        << S{QRectF(7, 9, 1, 1), S::Circle, 0xC0C0C0, 2, false, true};
+    QTest::newRow("square eraser outline")
+        << S{QRectF(60, 20, 24, 24), S::Square, 0xC0C0C0, 2, false, true};
+    QTest::newRow("wide stamp square")
+        << S{QRectF(10, 70, 64, 64), S::Square, 0x000000, 3, false, true};
+    QTest::newRow("dotted text outline")
+        << S{QRectF(15.5, 12, 90, 31), S::Rectangle, 0x000000, 1, true, true};
+    QTest::newRow("too large to keep")
+        << S{QRectF(5, 5, 300, 200), S::Circle, 0x808080, 4, false, true};
+}
+
+// An outline copied from its kept picture gives the pixels drawing it gives, at
+// every place it moves to and under the shift of a widget inside its window.
+void TestRepaint::keptOutlinesEqualDrawnOnes() {
+    QFETCH(OverlayShape, shape);
+    for (const QPoint shift : {QPoint(0, 0), QPoint(78, 23)}) {
+        for (const QPointF move :
+             {QPointF(0, 0), QPointF(1, 0), QPointF(37, 53), QPointF(0.5, 0.25), QPointF(0, 0)}) {
+            Overlays ov;
+            ov.penOutline = shape;
+            ov.penOutline.rect.translate(move);
+            auto paintWith = [&](void (*how)(QPainter&, const Overlays&)) {
+                QImage img(420, 320, QImage::Format_RGB32);
+                img.fill(0x336699);
+                QPainter p(&img);
+                p.translate(shift);
+                how(p, ov);
+                return img;
+            };
+            const QImage kept = paintWith(outlinepaint::paint);
+            const QImage drawn = paintWith(outlinepaint::paintDirect);
+            QVERIFY2(kept == drawn, qPrintable(QStringLiteral("moved by %1,%2 shifted by %3,%4: %5")
+                                                   .arg(move.x())
+                                                   .arg(move.y())
+                                                   .arg(shift.x())
+                                                   .arg(shift.y())
+                                                   .arg(text(differing(kept, drawn)))));
+        }
+    }
 }
 
 // A hover over the map with a tool that shows no outline reaches neither the
