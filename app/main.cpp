@@ -1,8 +1,9 @@
 // Start-up: the program's folder becomes the working folder, Qt speaks Japanese,
 // and the main window opens.
+#include "app/WindowTransfer.h"
+#include "app/frmmap5.h"
 #include "platform/ProgramFolder.h"
 #include "platform/QtServices.h"
-#include "app/frmmap5.h"
 
 #include <QApplication>
 #include <QDir>
@@ -11,6 +12,7 @@
 #include <QTranslator>
 
 int main(int argc, char* argv[]) {
+    preferSocketRepaints();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("potemachi"));
     // Taskbars and Alt-Tab show our icon (the installed theme's, else the built-in
