@@ -1,6 +1,7 @@
 // Bitmap as a whole, lines and shapes.
 #include "platform/Surface.h"
 
+#include "platform/CircleReach.h"
 #include "platform/PixelCopy.h"
 #include "platform/SurfacePaint.h"
 #include "platform/vbmath.h"
@@ -28,6 +29,26 @@ QRect reach(const QRectF& r, int penWidth) {
 
 QRect Surface::takeDirty() {
     return std::exchange(dirty_, QRect());
+}
+
+void Surface::touchParts(const QRect& whole, const std::vector<QRect>& parts) {
+    dirty_ |= whole & img_.rect();
+    for (const QRect& part : parts)
+        drawnSinceCopy(part & whole & img_.rect());
+}
+
+void Surface::drawnSinceCopy(const QRect& r) {
+    if (r.isEmpty()) return;
+    // A long stroke between two copies would gather thousands: past a few hundred
+    // they become one.
+    constexpr size_t kMostParts = 400;
+    if (sinceCopy_.size() >= kMostParts) {
+        QRect all;
+        for (const QRect& part : sinceCopy_)
+            all |= part;
+        sinceCopy_.assign(1, all);
+    }
+    sinceCopy_.push_back(r);
 }
 
 Surface::Surface(int width, int height, QRgb background)
@@ -158,8 +179,14 @@ void Surface::circle(QPointF centre, double radius, QRgb colour) {
         p.setBrush(toColor(fillColor));
     else
         p.setBrush(Qt::NoBrush);
-    touch(
-        reach(QRectF(centre.x() - radius, centre.y() - radius, 2 * radius, 2 * radius), penWidth));
+    const QRect whole =
+        reach(QRectF(centre.x() - radius, centre.y() - radius, 2 * radius, 2 * radius), penWidth);
+    if (fillStyle == FillSolid) {
+        touch(whole);
+    } else {
+        // The pen's round ends and joins keep within its reach of the path.
+        touchParts(whole, circlereach::ring(centre, radius, penReach(penWidth)));
+    }
     p.drawEllipse(centre, radius, radius);
     current = centre;
 }

@@ -12,6 +12,7 @@
 #include <QRectF>
 #include <QString>
 #include <optional>
+#include <vector>
 
 class Surface {
 public:
@@ -91,15 +92,23 @@ private:
     void touch(const QRect& r) {
         const QRect c = r & img_.rect();
         dirty_ |= c;
-        sinceCopy_ |= c;
+        drawnSinceCopy(c);
     }
-    void touchAll() { dirty_ = sinceCopy_ = img_.rect(); }
+    void touchAll() {
+        dirty_ = img_.rect();
+        sinceCopy_.assign(1, dirty_);
+    }
+    // A drawing that may touch only these parts of the rectangle it reports.
+    void touchParts(const QRect& whole, const std::vector<QRect>& parts);
+    void drawnSinceCopy(const QRect& r);
     bool copyBackWhole(const QImage& src);
     void stroke(QPointF a, QPointF b, QRgb colour);
     void fillRectInclusive(int l, int t, int r, int b, QRgb colour);
     QImage img_;
     QRgb back_;
     QRect dirty_;
-    QRect sinceCopy_;       // drawn on since the bitmap last equalled copySource_
+    // Drawn on since the bitmap last equalled copySource_: the rectangles as
+    // drawn, or their bounding one once they grow many.
+    std::vector<QRect> sinceCopy_;
     qint64 copySource_ = 0; // cache key of that picture (0: none)
 };
