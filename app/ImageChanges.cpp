@@ -6,47 +6,65 @@
 
 namespace imagechanges {
 
-QRegion differing(const QImage& now, const QImage& before, const QRect& within) {
-    const QRect area = within & now.rect();
+namespace {
+
+bool rowsDiffer(const QImage& a, const QImage& b, const QRect& r) {
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        if (std::memcmp(a.constScanLine(y) + r.left() * 4, b.constScanLine(y) + r.left() * 4,
+                        size_t(r.width()) * 4) != 0)
+            return true;
+    return false;
+}
+
+} // namespace
+
+QRegion differing(const QImage& now, const QImage& before, const QRegion& within) {
+    const QRegion area = within & now.rect();
     if (area.isEmpty()) return {};
     if (now.size() != before.size() || now.depth() != 32 || before.depth() != 32) return area;
-    const int columns = (area.width() + kTileWidth - 1) / kTileWidth;
-    std::vector<char> changed(size_t(columns), 0);
-    // Built band by band, left to right, abutting tiles joined: the order and
-    // shape a region is made of, so it takes them as they are.
-    std::vector<QRect> tiles;
-    for (int top = area.top(); top <= area.bottom(); top += kTileHeight) {
-        const int bottom = std::min(top + kTileHeight - 1, area.bottom());
-        std::fill(changed.begin(), changed.end(), 0);
-        bool any = false;
-        for (int y = top; y <= bottom; ++y) {
-            const uchar* a = now.constScanLine(y) + area.left() * 4;
-            const uchar* b = before.constScanLine(y) + area.left() * 4;
-            if (std::memcmp(a, b, size_t(area.width()) * 4) == 0) continue;
-            for (int c = 0; c < columns; ++c) {
-                if (changed[size_t(c)]) continue;
-                const int x = c * kTileWidth, n = std::min(kTileWidth, area.width() - x);
-                if (std::memcmp(a + x * 4, b + x * 4, size_t(n) * 4) != 0)
-                    changed[size_t(c)] = any = true;
+    const QRect box = area.boundingRect();
+    const int columns = (box.width() + kTileWidth - 1) / kTileWidth;
+    const int bands = (box.height() + kTileHeight - 1) / kTileHeight;
+    std::vector<char> changed(size_t(columns) * size_t(bands), 0);
+    auto tile = [&](int band, int column) {
+        return QRect(box.left() + column * kTileWidth, box.top() + band * kTileHeight, kTileWidth,
+                     kTileHeight) &
+               box;
+    };
+    // Each part of the region is compared where it meets each tile not yet found changed.
+    for (const QRect& part : area) {
+        const int firstBand = (part.top() - box.top()) / kTileHeight;
+        const int lastBand = (part.bottom() - box.top()) / kTileHeight;
+        const int firstColumn = (part.left() - box.left()) / kTileWidth;
+        const int lastColumn = (part.right() - box.left()) / kTileWidth;
+        for (int band = firstBand; band <= lastBand; ++band)
+            for (int column = firstColumn; column <= lastColumn; ++column) {
+                char& mark = changed[size_t(band) * size_t(columns) + size_t(column)];
+                if (!mark && rowsDiffer(now, before, part & tile(band, column))) mark = 1;
             }
-        }
-        if (!any) continue;
+    }
+    // Band by band, left to right, abutting tiles joined: the order and shape a
+    // region is made of, so it takes them as they are.
+    std::vector<QRect> tiles;
+    for (int band = 0; band < bands; ++band) {
+        const char* row = changed.data() + size_t(band) * size_t(columns);
         for (int c = 0; c < columns;) {
-            if (!changed[size_t(c)]) {
+            if (!row[c]) {
                 ++c;
                 continue;
             }
             int end = c + 1;
-            while (end < columns && changed[size_t(end)])
+            while (end < columns && row[end])
                 ++end;
-            const int left = c * kTileWidth, right = std::min(end * kTileWidth, area.width());
-            tiles.emplace_back(area.left() + left, top, right - left, bottom - top + 1);
+            tiles.push_back(tile(band, c) | tile(band, end - 1));
             c = end;
         }
     }
     QRegion region;
     region.setRects(tiles.data(), int(tiles.size()));
-    return region;
+    // A tile reaches past the parts compared (the ring of a circle, say): only
+    // what lies in both is painted.
+    return region & area;
 }
 
 } // namespace imagechanges

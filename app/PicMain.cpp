@@ -41,12 +41,12 @@ bool PicMain::event(QEvent* e) {
 }
 
 void PicMain::showChanges() {
-    const QRect drawn = input_.takeDirty();
+    const QRegion drawn = input_.takeDirty();
     const Overlays& now = editor_.outlines();
     const QRect moved = outlinepaint::changed(shown_, now);
     shown_ = now;
     if (drawn.isEmpty() && moved.isEmpty()) return;
-    pendingDrawn_ |= drawn;
+    pendingDrawn_ += drawn;
     pending_ += moved;
     // Painting and handing the pixels to the display server cost more than
     // handling a move, and moves come faster than the display shows them. A
@@ -69,7 +69,7 @@ void PicMain::showPending() {
     // A preview drawn again at every move (a circle, a rubber band) changes little
     // of the rectangle it spans: only its differing tiles are painted and sent.
     pending_ += imagechanges::differing(editor_.mapPicture(), shownMap_, pendingDrawn_);
-    pendingDrawn_ = QRect();
+    pendingDrawn_ = QRegion();
     if (!pending_.isEmpty()) update(pending_);
     pending_ = QRegion();
 }
@@ -83,7 +83,7 @@ void PicMain::showAll() {
     shown_ = editor_.outlines();
     frame_.stop();
     pending_ = QRegion();
-    pendingDrawn_ = QRect();
+    pendingDrawn_ = QRegion();
     sinceShown_.start();
     update();
 }

@@ -49,7 +49,7 @@ private:
     const MapEditor& editor_;
     CanvasInput& input_;
     QRegion pending_;          // outline pixels waiting for the frame's end
-    QRect pendingDrawn_;       // the bitmap's part drawn on since the last repaint
+    QRegion pendingDrawn_;     // the bitmap's parts drawn on since the last repaint
     QImage shownMap_;          // the bitmap as last painted; null until painted whole
     QTimer frame_;             // one frame after the first waiting change
     QElapsedTimer sinceShown_; // since the last repaint was asked for

@@ -28,27 +28,36 @@ QRect reach(const QRectF& r, int penWidth) {
 } // namespace
 
 QRect Surface::takeDirty() {
+    dirtyParts_ = QRegion();
     return std::exchange(dirty_, QRect());
 }
 
-void Surface::touchParts(const QRect& whole, const std::vector<QRect>& parts) {
-    dirty_ |= whole & img_.rect();
-    for (const QRect& part : parts)
-        drawnSinceCopy(part & whole & img_.rect());
+QRegion Surface::takeDirtyRegion() {
+    dirty_ = QRect();
+    return std::exchange(dirtyParts_, QRegion());
 }
 
-void Surface::drawnSinceCopy(const QRect& r) {
-    if (r.isEmpty()) return;
-    // A long stroke between two copies would gather thousands: past a few hundred
-    // they become one.
-    constexpr size_t kMostParts = 400;
-    if (sinceCopy_.size() >= kMostParts) {
-        QRect all;
-        for (const QRect& part : sinceCopy_)
-            all |= part;
-        sinceCopy_.assign(1, all);
-    }
-    sinceCopy_.push_back(r);
+void Surface::touchParts(const QRect& whole, const std::vector<QRect>& parts) {
+    const QRect within = whole & img_.rect();
+    dirty_ |= within;
+    // The parts come band by band from the top, left to right, apart within a
+    // band: the order a region is made of, kept when each is clipped alike.
+    std::vector<QRect> kept;
+    kept.reserve(parts.size());
+    for (const QRect& part : parts)
+        if (const QRect k = part & within; !k.isEmpty()) kept.push_back(k);
+    QRegion region;
+    region.setRects(kept.data(), int(kept.size()));
+    addPart(dirtyParts_, region);
+    addPart(sinceCopy_, region);
+}
+
+// A long stroke would gather thousands of parts: past a few hundred, their
+// bounding rectangle stands for them.
+void Surface::addPart(QRegion& record, const QRegion& part) {
+    constexpr int kMostParts = 600;
+    record += part;
+    if (record.rectCount() > kMostParts) record = record.boundingRect();
 }
 
 Surface::Surface(int width, int height, QRgb background)

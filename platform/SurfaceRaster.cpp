@@ -30,9 +30,7 @@ bool Surface::copyBackWhole(const QImage& src) {
         src.constBits() == img_.constBits() || img_.isNull())
         return false;
     const qint64 key = src.cacheKey();
-    std::vector<QRect> need =
-        key == copySource_ ? std::move(sinceCopy_) : std::vector<QRect>{img_.rect()};
-    QRect copied;
+    const QRegion need = key == copySource_ ? sinceCopy_ : QRegion(img_.rect());
     for (const QRect& part : need) {
         const size_t bytes = size_t(part.width()) * 4;
         uchar* to = img_.bits() + qsizetype(part.top()) * img_.bytesPerLine() + part.left() * 4;
@@ -41,12 +39,11 @@ bool Surface::copyBackWhole(const QImage& src) {
         for (int y = 0; y < part.height(); ++y)
             std::memcpy(to + qsizetype(y) * img_.bytesPerLine(),
                         from + qsizetype(y) * src.bytesPerLine(), bytes);
-        copied |= part;
     }
-    dirty_ |= copied;
+    dirty_ |= need.boundingRect();
+    addPart(dirtyParts_, need);
     copySource_ = key;
-    need.clear();
-    sinceCopy_ = std::move(need); // keeps its room for the next preview
+    sinceCopy_ = QRegion();
     return true;
 }
 
