@@ -22,7 +22,12 @@ QRegion differing(const QImage& now, const QImage& before, const QRegion& within
     const QRegion area = within & now.rect();
     if (area.isEmpty()) return {};
     if (now.size() != before.size() || now.depth() != 32 || before.depth() != 32) return area;
-    const QRect box = area.boundingRect();
+    // Tiles sit on a grid from the picture's corner, as the bands of a circle's
+    // ring do: a part of the region then meets a row of tiles whole.
+    const QRect bounds = area.boundingRect();
+    const QRect box(
+        QPoint(bounds.left() / kTileWidth * kTileWidth, bounds.top() / kTileHeight * kTileHeight),
+        bounds.bottomRight());
     const int columns = (box.width() + kTileWidth - 1) / kTileWidth;
     const int bands = (box.height() + kTileHeight - 1) / kTileHeight;
     std::vector<char> changed(size_t(columns) * size_t(bands), 0);

@@ -116,9 +116,12 @@ void PicMain::keepShown(const QImage& img, const QRegion& painted) {
         shownMap_ = painted.contains(img.rect()) ? img.copy() : QImage();
         return;
     }
+    uchar* to = shownMap_.bits();
+    const uchar* from = img.constBits();
+    const qsizetype toLine = shownMap_.bytesPerLine(), fromLine = img.bytesPerLine();
     for (const QRect& r : painted.intersected(img.rect())) {
         for (int y = r.top(); y <= r.bottom(); ++y)
-            std::memcpy(shownMap_.scanLine(y) + r.left() * 4, img.constScanLine(y) + r.left() * 4,
+            std::memcpy(to + y * toLine + r.left() * 4, from + y * fromLine + r.left() * 4,
                         size_t(r.width()) * 4);
     }
 }

@@ -10,8 +10,10 @@ std::vector<QRect> ring(QPointF centre, double radius, double reach, int band) {
     radius = std::abs(radius);
     const double outer = radius + reach, inner = radius - reach;
     const double cx = centre.x(), cy = centre.y();
-    const int first = int(std::floor(cy - outer)), last = int(std::ceil(cy + outer));
     band = std::max(1, band);
+    // Bands sit on a grid from the picture's top: the bands of two circles line up.
+    const int last = int(std::ceil(cy + outer));
+    const int first = int(std::floor(std::floor(cy - outer) / band)) * band;
     for (int top = first; top <= last; top += band) {
         const int bottom = std::min(top + band - 1, last);
         // The band covers rows top..bottom, the plane from top to bottom + 1.

@@ -5,6 +5,7 @@
 // shown at most a frame later, and what is shown then equals a whole repaint.
 #include "support/TestSupport.h"
 
+#include "app/ImageChanges.h"
 #include "app/OutlinePaint.h"
 #include "app/PicMain.h"
 
@@ -26,6 +27,8 @@ private slots:
     void changedRegionHoldsEveryChangedPixel();
     void keptOutlinesEqualDrawnOnes_data();
     void keptOutlinesEqualDrawnOnes();
+    void differingTilesHoldEveryChange_data();
+    void differingTilesHoldEveryChange();
     void hoverWithoutChangeRepaintsNothing();
     void partialRepaintsMatchWholePaint_data();
     void partialRepaintsMatchWholePaint();
@@ -212,6 +215,50 @@ void TestRepaint::keptOutlinesEqualDrawnOnes() {
                                                    .arg(text(differing(kept, drawn)))));
         }
     }
+}
+
+using Pixels = QList<QPoint>;
+
+void TestRepaint::differingTilesHoldEveryChange_data() {
+    QTest::addColumn<Pixels>("changed");
+    QTest::addColumn<QRegion>("within");
+    const QRegion whole(0, 0, 150, 90);
+    QTest::newRow("nothing changed") << Pixels{} << whole;
+    QTest::newRow("corners of one tile") << Pixels{{32, 8}, {63, 15}} << whole;
+    QTest::newRow("two sides of a ring, the inside kept")
+        << Pixels{{5, 40}, {140, 41}, {70, 3}, {72, 86}} << whole;
+    QTest::newRow("the picture's ragged edge") << Pixels{{149, 89}, {0, 89}} << whole;
+    QTest::newRow("changes outside are not asked about")
+        << Pixels{{10, 10}, {100, 60}} << QRegion(90, 50, 30, 20);
+    QTest::newRow("a ring of parts off the grid")
+        << Pixels{{21, 30}, {99, 33}, {60, 12}, {45, 45}}
+        << (QRegion(17, 9, 90, 40) - QRegion(30, 20, 60, 20));
+    QTest::newRow("asked beyond the picture") << Pixels{{148, 2}} << QRegion(120, -10, 100, 40);
+    QTest::newRow("parts ending on a tile's first pixel")
+        << Pixels{{32, 5}, {5, 16}} << (QRegion(0, 0, 33, 10) + QRegion(0, 12, 20, 5));
+}
+
+// The tiles found differing hold every changed pixel asked about and nothing
+// else: exactly the asked-about part of each tile with a change, by brute force.
+void TestRepaint::differingTilesHoldEveryChange() {
+    QFETCH(Pixels, changed);
+    QFETCH(QRegion, within);
+    QImage before(150, 90, QImage::Format_RGB32);
+    before.fill(0xFF336699);
+    QImage now = before.copy();
+    for (const QPoint& p : changed)
+        now.setPixel(p, 0xFF000000);
+    const QRegion asked = within & now.rect();
+    QRegion expected;
+    const int w = imagechanges::kTileWidth, h = imagechanges::kTileHeight;
+    for (int top = 0; top < now.height(); top += h)
+        for (int left = 0; left < now.width(); left += w) {
+            const QRegion tile = asked & QRect(left, top, w, h);
+            for (const QPoint& p : changed)
+                if (tile.contains(p)) expected += tile;
+        }
+    QCOMPARE(imagechanges::differing(now, before, within), expected);
+    QCOMPARE(imagechanges::differing(now, QImage(), within), asked);
 }
 
 // A hover over the map with a tool that shows no outline reaches neither the
