@@ -18,6 +18,8 @@ public:
     void showChanges();
     // Schedules a repaint of the whole widget (the bitmap changed its size).
     void showAll();
+    // Where the last press was, on the screen: where its pop-up menu opens.
+    QPoint pressedAt() const { return pressedAt_; }
 
 protected:
     bool event(QEvent* e) override;
@@ -32,4 +34,5 @@ private:
     CanvasInput& input_;
     Overlays shown_;                                                  // outlines as last scheduled
     Canvas::PointerShape shownPointer_ = Canvas::PointerShape::Arrow; // pointer as last set
+    QPoint pressedAt_;
 };

@@ -2,6 +2,7 @@
 // and the main window opens.
 #include "platform/ProgramFolder.h"
 #include "platform/QtServices.h"
+#include "platform/ScreenFit.h"
 #include "app/frmmap5.h"
 
 #include <QApplication>
@@ -12,6 +13,8 @@
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
+    // Qt's own dialogs too stay inside the screen's free part, at any scale.
+    ScreenFit::keepAllInside();
     QApplication::setApplicationName(QStringLiteral("potemachi"));
     // Taskbars and Alt-Tab show our icon (the installed theme's, else the built-in
     // one) and match the windows to the desktop file.
