@@ -1,10 +1,10 @@
 #include "app/StampSheetView.h"
 
 #include "platform/ImageButton.h"
+#include "platform/vbmath.h"
 
 #include <QMouseEvent>
 #include <QPainter>
-#include <cmath>
 
 StampSheetView::StampSheetView(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -39,7 +39,7 @@ void StampSheetView::setScale(double scale) {
 
 void StampSheetView::setLeft(int left) {
     left_ = left;
-    move(int(std::lround(left * scale_)), y());
+    move(vbround(left * scale_), y());
 }
 
 void StampSheetView::clipToView() {
@@ -47,7 +47,7 @@ void StampSheetView::clipToView() {
         clearMask();
         return;
     }
-    setMask(QRegion(-x(), 0, int(std::lround(viewWidth_ * scale_)), height()));
+    setMask(QRegion(-x(), 0, vbround(viewWidth_ * scale_), height()));
 }
 
 void StampSheetView::moveEvent(QMoveEvent*) {

@@ -16,32 +16,32 @@ int clampStart(int start, int length, int roomStart, int roomLength) {
     return std::clamp(start, roomStart, roomStart + roomLength - length);
 }
 
+// The largest client size up to `size` whose frame fits the available area, never
+// below one pixel.
+QSize cut(QSize size, QMargins frame, QRect available) {
+    return size.boundedTo(available.size().shrunkBy(frame)).expandedTo(QSize(1, 1));
+}
+
 } // namespace
 
 QRect keepInside(QRect client, QMargins frame, QRect available) {
-    const int w =
-        std::max(1, std::min(client.width(), available.width() - frame.left() - frame.right()));
-    const int h =
-        std::max(1, std::min(client.height(), available.height() - frame.top() - frame.bottom()));
-    const int fw = w + frame.left() + frame.right();
-    const int fh = h + frame.top() + frame.bottom();
-    const int fx = clampStart(client.x() - frame.left(), fw, available.x(), available.width());
-    const int fy = clampStart(client.y() - frame.top(), fh, available.y(), available.height());
-    return QRect(fx + frame.left(), fy + frame.top(), w, h);
+    const QSize size = cut(client.size(), frame, available);
+    const QSize outer = size.grownBy(frame);
+    const int fx =
+        clampStart(client.x() - frame.left(), outer.width(), available.x(), available.width());
+    const int fy =
+        clampStart(client.y() - frame.top(), outer.height(), available.y(), available.height());
+    return QRect(QPoint(fx + frame.left(), fy + frame.top()), size);
 }
 
 QRect place(QSize designed, QMargins frame, QRect available, Placement placement) {
-    const int w =
-        std::max(1, std::min(designed.width(), available.width() - frame.left() - frame.right()));
-    const int h =
-        std::max(1, std::min(designed.height(), available.height() - frame.top() - frame.bottom()));
-    const int fw = w + frame.left() + frame.right();
-    const int fh = h + frame.top() + frame.bottom();
-    const int fx = available.x() + (available.width() - fw) / 2;
+    const QSize size = cut(designed, frame, available);
+    const QSize outer = size.grownBy(frame);
+    const int fx = available.x() + (available.width() - outer.width()) / 2;
     const int fy = placement == Placement::TopCentred
                        ? available.y()
-                       : available.y() + (available.height() - fh) / 2;
-    return keepInside(QRect(fx + frame.left(), fy + frame.top(), w, h), frame, available);
+                       : available.y() + (available.height() - outer.height()) / 2;
+    return keepInside(QRect(QPoint(fx + frame.left(), fy + frame.top()), size), frame, available);
 }
 
 double scaleToFit(QSize designed, QSize room) {
@@ -58,5 +58,6 @@ int DesignScale::px(double v) const {
 }
 
 QRect DesignScale::rect(double left, double top, double width, double height) const {
-    return QRect(px(left), px(top), px(width), px(height));
+    const int l = px(left), t = px(top);
+    return QRect(l, t, px(left + width) - l, px(top + height) - t);
 }

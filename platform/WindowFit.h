@@ -30,8 +30,9 @@ double scaleToFit(QSize designed, QSize room);
 
 } // namespace windowfit
 
-// A layout fixed in design pixels shown at a uniform scale: every value scaled and
-// rounded to the nearest pixel (halves to the even one), so scale 1 is the layout itself.
+// A layout fixed in design pixels shown at a uniform scale: each edge of a control
+// scaled and rounded to the nearest pixel (halves to the even one) on its own, so
+// controls that touch at the designed size still touch, and scale 1 is the layout itself.
 struct DesignScale {
     double s = 1.0;
 

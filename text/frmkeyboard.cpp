@@ -195,10 +195,9 @@ void frmkeyboard::set_cont(QWidget* cont, int co_left, int co_top, int co_width,
 // layout keeps the proportions of its smaller original; on a screen too small for
 // the window, by less.
 void frmkeyboard::set_form() {
-    const DesignScale s{1.5 * scale_.s};
+    const double s = 1.5 * scale_.s;
     const auto place = [&](QWidget* c, double l, double t, double w, double h) {
-        const QRect r = s.rect(l, t, w, h);
-        set_cont(c, r.left(), r.top(), r.width(), r.height());
+        set_cont(c, vbround(l * s), vbround(t * s), vbround(w * s), vbround(h * s));
     };
     place(Text1, 0, 0, 422, 20);
     place(Picture1, 0, 21, 435, 125);

@@ -176,7 +176,7 @@ void TestTouch::longPressIsTheRightButton() {
     QCOMPARE(popped, expected(f));
     QVERIFY(popped->isVisible());
     // At the finger, and nothing drawn, no stroke begun.
-    QVERIFY((popped->pos() - f.canvasView()->mapToGlobal(at)).manhattanLength() < 40);
+    QCOMPARE(f.canvasView()->pressedAt(), f.canvasView()->mapToGlobal(at));
     popped->close();
     QCOMPARE(f.canvas().picmain().image(), before);
 }

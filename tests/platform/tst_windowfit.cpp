@@ -111,11 +111,16 @@ void TestWindowFit::scaleToFit() {
     QCOMPARE(windowfit::scaleToFit(designed, room), scale);
 }
 
-// Each value is scaled and rounded on its own, halves to the even pixel, so the
-// keyboard's 1.5 layout keeps its numbers.
+// Each edge is scaled and rounded on its own (halves to the even pixel): the
+// palette's buttons, touching at their designed size, touch at any scale.
 void TestWindowFit::designScale() {
-    QCOMPARE(DesignScale{}.rect(79.5, 33, 27, 27), QRect(80, 33, 27, 27));
-    QCOMPARE(DesignScale{1.5}.rect(18, 2, 62, 17), QRect(27, 3, 93, 26));
+    QCOMPARE(DesignScale{}.rect(36, 72, 36, 36), QRect(36, 72, 36, 36));
+    const DesignScale s{0.607};
+    for (int i = 0; i < 14; ++i) {
+        const QRect above = s.rect(0, 36 * i, 36, 36), below = s.rect(0, 36 * (i + 1), 36, 36);
+        QCOMPARE(above.bottom() + 1, below.top());
+    }
+    QCOMPARE(DesignScale{0.5}.rect(45, 45, 36, 36), QRect(22, 22, 18, 18));
     QCOMPARE(DesignScale{0.5}.px(45), 22);
     QCOMPARE(DesignScale{0.5}.points(14), 7.0);
     QCOMPARE(DesignScale{0.5}.toDesign(QPointF(12, 3)), QPointF(24, 6));
