@@ -28,6 +28,9 @@ public:
     frmstamp* bigStampWindow() const;
     MapFiles& files() { return files_; }
     frmhyojiHost& fullView() { return fullView_; }
+    // At start: the maps earlier runs left unsaved are offered back, and overwrite
+    // save follows a map put back.
+    void offerRecovery();
 
     // Layout.
     void set_form();
