@@ -106,9 +106,9 @@ bool MapRecovery::offerLeftCopies() {
             folder_->setAside(copy);
             continue;
         }
-        const auto answer =
-            services().messageBox(QStringLiteral("まえに かいていた 地図が のこっています。もどしますか。"),
-                                  QStringLiteral("ぽてまち"), Services::Buttons::YesNo);
+        const auto answer = services().messageBox(
+            QStringLiteral("まえに かいていた 地図が のこっています。もどしますか。"),
+            QStringLiteral("ぽてまち"), Services::Buttons::YesNo);
         if (answer != Services::Answer::Yes) {
             folder_->discard(copy);
             continue;

@@ -38,8 +38,8 @@ public:
 
 private:
     struct Job {
-        bool write;   // a write of buffer_, else a removal
-        QImage kept;  // a removal's map kept elsewhere
+        bool write;  // a write of buffer_, else a removal
+        QImage kept; // a removal's map kept elsewhere
         RecoveryInfo info;
     };
     void run();

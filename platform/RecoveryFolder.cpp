@@ -25,10 +25,10 @@ constexpr qint64 kMaxInfoBytes = 64 * 1024;
 
 // A file of the folder, read from its name: whose it is and what it holds.
 struct FolderFile {
-    QString owner;      // the program's name, <pid>-<8 hex digits>
-    bool temporary;     // a write that has not reached its rename
-    bool aside;         // part of a copy set aside
-    QString kind;       // ".lock", ".txt" or "-<n>.bmp"
+    QString owner;  // the program's name, <pid>-<8 hex digits>
+    bool temporary; // a write that has not reached its rename
+    bool aside;     // part of a copy set aside
+    QString kind;   // ".lock", ".txt" or "-<n>.bmp"
 };
 
 std::optional<FolderFile> folderFile(const QString& fileName) {
@@ -246,11 +246,12 @@ int RecoveryFolder::lockIfEnded(const QString& name) const {
         // A copy without its lock file: its program has ended unless its process
         // still runs (only the lock tells the two apart while it does).
         if (running(pidOf(name))) return -1;
-        fd = ::openat(dirFd_, lockName.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC,
-                      0600);
+        fd =
+            ::openat(dirFd_, lockName.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
     }
     if (fd < 0) return -1;
-    struct stat held {}, now {};
+    struct stat held {
+    }, now{};
     // The lock counts only while its file is still the one in the folder: another
     // starting program may have cleaned this copy up and removed it meanwhile.
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0 || ::fstat(fd, &held) != 0 ||
@@ -265,8 +266,7 @@ int RecoveryFolder::lockIfEnded(const QString& name) const {
 void RecoveryFolder::removeTemporaries(const QString& name) {
     for (const QString& file : namesInFolder()) {
         const auto f = folderFile(file);
-        if (f && f->owner == name && f->temporary)
-            ::unlinkat(dirFd_, bytesOf(file).constData(), 0);
+        if (f && f->owner == name && f->temporary) ::unlinkat(dirFd_, bytesOf(file).constData(), 0);
     }
 }
 

@@ -3,12 +3,12 @@
 // the program over a shared per-user folder; a run dropped without its clean end
 // is a program that was killed. All runs live in this one process, so every copy
 // is named with the same process id: only the locks tell the ended runs apart.
-#include "support/EditorFixture.h"
-#include "support/ScriptedClock.h"
 #include "editor/MapRecovery.h"
 #include "editor/RecoveryTiming.h"
 #include "files/MapFiles.h"
 #include "platform/PictureFile.h"
+#include "support/EditorFixture.h"
+#include "support/ScriptedClock.h"
 
 #include <QDir>
 #include <QFile>
@@ -125,7 +125,7 @@ void TestMapRecovery::timing() {
 }
 
 void TestMapRecovery::copyFollowsChanges_data() {
-    QTest::addColumn<int>("every");   // milliseconds between changes
+    QTest::addColumn<int>("every"); // milliseconds between changes
     QTest::addColumn<int>("changes");
     QTest::newRow("continuous drawing") << 100 << 120;
     QTest::newRow("a stroke now and then") << 700 << 20;
