@@ -71,6 +71,8 @@ void MapRecovery::wake() {
 
 void MapRecovery::takeCopy() {
     if (!writer_) return;
+    // The buffer is handed over only once the writer is done with the last one.
+    if (!writer_->ready()) writer_->waitIdle();
     writer_->write(canvas().picmain().image(),
                    {saved().mappath(), saved().overwritable(), QDateTime::currentDateTimeUtc()});
     lastCopy_ = clock_->nowMs();

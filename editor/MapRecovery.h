@@ -51,7 +51,7 @@ public:
     void endCleanly();
 
     // The event thread's whole share of a copy: the map's pixels and file handed to
-    // the writer. Only when the writer is ready.
+    // the writer (which first finishes the copy before, if it has not).
     void takeCopy();
     // Waits until the writer has done everything given (tests).
     void waitForWriter();

@@ -54,15 +54,6 @@ struct Run {
     void draw(int y) { f.stroke(QPointF(20, y), QPointF(300, y + 30)); }
 };
 
-// A picture whose every pixel says where it is.
-QImage pattern(int w, int h) {
-    QImage img(w, h, QImage::Format_RGB32);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x)
-            img.setPixel(x, y, qRgb(x % 251, y % 241, (x + y) % 7 * 30));
-    return img;
-}
-
 void replaceFile(const QString& path, const QByteArray& bytes) {
     QFile f(path);
     QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
