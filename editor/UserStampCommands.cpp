@@ -89,7 +89,7 @@ bool UserStampCommands::make(int slot) {
     request.filter = QStringLiteral("アイコンファイル|*.ico|ビットマップ|*.bmp|gifファイル|*.gif");
     request.overwritePrompt = false;
     // An empty name is a cancel too: nothing may be cleared or written for it.
-    const auto chosen = s.openFile(request);
+    const auto chosen = s.chooseFileToOpen(request);
     if (!chosen || chosen->isEmpty()) return false;
     const auto source = usp::loadSource(*chosen);
     if (!source) return false;

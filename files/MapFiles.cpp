@@ -2,6 +2,7 @@
 
 #include "editor/EditCommands.h"
 #include "files/WmfPlayer.h"
+#include "platform/FileReplacement.h"
 #include "platform/PictureFile.h"
 #include "platform/PictureLimits.h"
 #include "platform/vbmath.h"
@@ -20,8 +21,12 @@ bool bmpName(const QString& path) {
 
 QString reasonOf(picturefile::SaveError e) {
     switch (e) {
+    case picturefile::SaveError::ReadOnlyFile:
+        return QStringLiteral("このファイルには かきこめません。");
     case picturefile::SaveError::ReadOnlyFolder:
         return QStringLiteral("このフォルダには かきこめません。");
+    case picturefile::SaveError::NameTooLong:
+        return QStringLiteral("なまえが ながすぎます。");
     case picturefile::SaveError::DiskFull:
         return QStringLiteral("ディスクが いっぱいです。");
     default:
@@ -40,12 +45,14 @@ MapFiles::MapFiles(MapEditor& editor) : EditorCommand(editor) {
 void MapFiles::yomikomu() {
     Services& services = EditorCommand::services();
     dialogName_.clear();
-    const auto chosen = services.openFile(
+    const auto chosen = services.chooseFileToOpen(
         {QStringLiteral(
              "ビットマップ|*.bmp|メタファイル|*.wmf|gifファイル|*.gif|ｊｐｇファイル|*.jpg"),
          QString(), QString(), false, QString()});
     if (!chosen || chosen->isEmpty()) return;
     dialogName_ = *chosen;
+    // What a save killed before its rename left beside this map goes now.
+    FileReplacement::tidyBeside(*chosen);
     // A picture that cannot be read changes nothing and says nothing.
     const std::optional<QImage> picture = picturefile::load(*chosen);
     if (!picture) return;
@@ -105,8 +112,8 @@ bool MapFiles::write(const QString& path) {
 void MapFiles::hozon() {
     Services& services = EditorCommand::services();
     dialogName_.clear();
-    const auto chosen = services.saveFile({QStringLiteral("ビットマップ|*.bmp"), QString(),
-                                           QStringLiteral("bmp"), true, services.programFolder()});
+    const auto chosen = services.chooseFileToSave(
+        {QStringLiteral("ビットマップ|*.bmp"), QString(), QStringLiteral("bmp"), true, QString()});
     if (!chosen || chosen->isEmpty()) return;
     dialogName_ = *chosen;
     // The saved file is the map's file from now on: overwrite save writes it.
@@ -131,18 +138,25 @@ QImage MapFiles::fullViewImage() const {
     return page;
 }
 
+QString MapFiles::printJobName() const {
+    const QString title = QStringLiteral("ぽてまち");
+    const QString file = FileReplacement::nameOf(saved().mappath());
+    return file.isEmpty() ? title : title + QStringLiteral(" - ") + file;
+}
+
 void MapFiles::insatu(FullView& view) {
     Services& services = EditorCommand::services();
     const auto copies = services.printDialog();
     if (!copies || *copies < 1) return;
-    const QImage page = fullViewImage();
+    // The whole map, not the screen's view of it: the printer fits it to the page.
+    const QImage map = canvas().picmain().image();
     view.beginPrinting();
     // The main window comes back on every path once it was hidden.
     struct Back {
         FullView& view;
         ~Back() { view.endPrinting(); }
     } back{view};
-    services.printImage(page, *copies);
+    services.printImage(map, *copies, printJobName());
 }
 
 void MapFiles::hyoji(FullView& view) {

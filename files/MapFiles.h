@@ -32,8 +32,12 @@ public:
     // again without a dialog, as it did before the program ended.
     void mapRestored() { dialogName_ = saved().mappath(); }
 
-    // Print ("insatu"): the print dialog, then the full view's page.
+    // Print ("insatu"): the print dialog, then the whole map on a page turned to
+    // its shape, at its size on the screen or shrunk to fit the page, while the
+    // full view stands in for the main window.
     void insatu(FullView& view);
+    // The print job's name: the program's and the map file's.
+    QString printJobName() const;
     // Full view ("hyoji", show): the hint, then the view until it is clicked away.
     void hyoji(FullView& view);
     // The map as a picture on the system clipboard.

@@ -1,7 +1,9 @@
 #include "platform/RecoveryFolder.h"
 
+#include "platform/FileReplacement.h"
 #include "platform/PictureFile.h"
 #include "platform/PictureLimits.h"
+#include "platform/TemporaryFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -23,23 +25,20 @@ const QByteArray kFirstLine = "potemachi recovery copy 1";
 // No text file of ours comes near this; a larger one is not ours.
 constexpr qint64 kMaxInfoBytes = 64 * 1024;
 
-// A file of the folder, read from its name: whose it is and what it holds.
+// A file of a copy, read from its name: whose it is and what it holds. Temporary
+// files have names of their own (TemporaryFiles) and are none of these.
 struct FolderFile {
-    QString owner;  // the program's name, <pid>-<8 hex digits>
-    bool temporary; // a write that has not reached its rename
-    bool aside;     // part of a copy set aside
-    QString kind;   // ".lock", ".txt" or "-<n>.bmp"
+    QString owner; // the program's name, <pid>-<8 hex digits>
+    bool aside;    // part of a copy set aside
+    QString kind;  // ".lock", ".txt" or "-<n>.bmp"
 };
 
 std::optional<FolderFile> folderFile(const QString& fileName) {
     static const QRegularExpression re(QStringLiteral(
-        "^(\\.)?(aside-)?([0-9]{1,10}-[0-9a-f]{8})(\\.lock|\\.txt|-[0-9]{1,10}\\.bmp)(\\.tmp)?$"));
+        "^(aside-)?([0-9]{1,10}-[0-9a-f]{8})(\\.lock|\\.txt|-[0-9]{1,10}\\.bmp)$"));
     const QRegularExpressionMatch m = re.match(fileName);
     if (!m.hasMatch()) return std::nullopt;
-    const bool dot = !m.captured(1).isEmpty(), tmp = !m.captured(5).isEmpty();
-    // A temporary file is hidden and ends in .tmp; nothing else is.
-    if (dot != tmp) return std::nullopt;
-    return FolderFile{m.captured(3), tmp, !m.captured(2).isEmpty(), m.captured(4)};
+    return FolderFile{m.captured(2), !m.captured(1).isEmpty(), m.captured(3)};
 }
 
 QByteArray bytesOf(const QString& name) {
@@ -186,22 +185,10 @@ bool RecoveryFolder::open() {
 }
 
 bool RecoveryFolder::writeAtomically(const QString& name, const QByteArray& bytes) {
-    const QByteArray temp = bytesOf(u'.' + name + QStringLiteral(".tmp"));
-    const int fd = ::openat(dirFd_, temp.constData(),
-                            O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600);
-    if (fd < 0) return false;
-    bool ok = true;
-    for (qsizetype done = 0; ok && done < bytes.size();) {
-        const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
-        if (n < 0 && errno == EINTR) continue;
-        ok = n > 0;
-        done += ok ? n : 0;
-    }
-    ok = ok && ::fsync(fd) == 0;
-    ok = ::close(fd) == 0 && ok;
-    ok = ok && ::renameat(dirFd_, temp.constData(), dirFd_, bytesOf(name).constData()) == 0;
-    if (!ok) ::unlinkat(dirFd_, temp.constData(), 0);
-    return ok;
+    FileReplacement file(path_ + u'/' + name);
+    // The owner's alone from the start, whatever the umask leaves other files.
+    if (!file.temporary().isEmpty()) ::chmod(bytesOf(file.temporary()).constData(), 0600);
+    return file.write(bytes) && file.commit();
 }
 
 bool RecoveryFolder::write(const QImage& map, const RecoveryInfo& info) {
@@ -263,13 +250,6 @@ int RecoveryFolder::lockIfEnded(const QString& name) const {
     return fd;
 }
 
-void RecoveryFolder::removeTemporaries(const QString& name) {
-    for (const QString& file : namesInFolder()) {
-        const auto f = folderFile(file);
-        if (f && f->owner == name && f->temporary) ::unlinkat(dirFd_, bytesOf(file).constData(), 0);
-    }
-}
-
 void RecoveryFolder::removeAll(const QString& name) {
     for (const QString& file : namesInFolder()) {
         const auto f = folderFile(file);
@@ -283,6 +263,8 @@ void RecoveryFolder::removeAll(const QString& name) {
 std::vector<RecoveryFolder::LeftCopy> RecoveryFolder::takeLeftCopies() {
     std::vector<LeftCopy> left;
     if (!isOpen()) return left;
+    // Writes that never reached their rename, by programs no longer running.
+    temporaryfiles::removeAbandoned(path_);
     QStringList owners;
     for (const QString& file : namesInFolder()) {
         const auto f = folderFile(file);
@@ -292,7 +274,6 @@ std::vector<RecoveryFolder::LeftCopy> RecoveryFolder::takeLeftCopies() {
         const int lock = lockIfEnded(owner);
         if (lock < 0) continue;
         LeftCopy copy(owner, QDateTime(), lock);
-        removeTemporaries(owner);
         struct stat st {};
         const QByteArray info = bytesOf(owner + QStringLiteral(".txt"));
         if (::fstatat(dirFd_, info.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
@@ -354,8 +335,7 @@ void RecoveryFolder::setAside(LeftCopy& copy) {
     if (!isOpen() || copy.lockFd_ < 0) return;
     for (const QString& file : namesInFolder()) {
         const auto f = folderFile(file);
-        if (f && f->owner == copy.name() && !f->aside && !f->temporary &&
-            f->kind != QStringLiteral(".lock"))
+        if (f && f->owner == copy.name() && !f->aside && f->kind != QStringLiteral(".lock"))
             ::renameat(dirFd_, bytesOf(file).constData(), dirFd_,
                        bytesOf(QStringLiteral("aside-") + file).constData());
     }

@@ -6,11 +6,12 @@
 // <pid>-<8 hex digits>, new for every start, so a process id used again never meets
 // an old copy. A copy is a 24-bit BMP (<name>-<n>.bmp) and a small text file
 // (<name>.txt) with the map's size, its picture's name, the time and the map's
-// file. Each is written under a temporary name (.<file>.tmp), flushed and renamed;
-// the text file goes last and names its picture, so a copy is always whole: the
-// old one until the new text file is in place. A copy that cannot be read is set
-// aside as aside-<file>. Copies stay within the canvas limits; the folder keeps at
-// most five left copies and five set aside.
+// file. Each is written as every file of the program is (FileReplacement: a
+// temporary file of our naming, flushed, renamed); the text file goes last and
+// names its picture, so a copy is always whole: the old one until the new text
+// file is in place. A copy that cannot be read is set aside as aside-<file>.
+// Copies stay within the canvas limits; the folder keeps at most five left copies
+// and five set aside.
 #pragma once
 
 #include <QDateTime>
@@ -87,9 +88,10 @@ public:
     void close();
 
     // The copies left by programs that have ended, newest first, each locked by
-    // this program. What they left beside them goes first: temporary files, a
-    // lock or pictures without a copy, the left copies beyond the five newest and
-    // the set-aside ones beyond five. A running program's files are never touched.
+    // this program. What ended programs left besides goes first: abandoned
+    // temporary files (TemporaryFiles), a lock or pictures without a copy, the left
+    // copies beyond the five newest and the set-aside ones beyond five. A running
+    // program's files are never touched.
     std::vector<LeftCopy> takeLeftCopies();
     // The copy's map, or nullopt when any part of it is missing, broken or beyond
     // the limits.
@@ -100,10 +102,7 @@ public:
     void setAside(LeftCopy& copy);
 
 private:
-    // The temporary files of a program that has ended: every write of that
-    // program that never reached its rename.
-    void removeTemporaries(const QString& name);
-    // Every file of a program's name (its copy, pictures, temporaries, lock).
+    // Every file of a program's name (its copy, pictures, lock).
     void removeAll(const QString& name);
     // Keeps the newest kKeptCopies of the set-aside copies.
     void boundSetAside();

@@ -439,12 +439,13 @@ void TestMapRecovery::failedWriteTriedAgain_data() {
     QTest::newRow("when the session ends the program") << false;
 }
 
-// A write that fails (here its temporary file cannot be made, as on a full disk)
-// leaves no broken copy and says nothing while the child draws.
+// A write that fails (here the text file cannot replace what stands in its place,
+// as a full disk would refuse it) leaves no broken copy and says nothing while the
+// child draws.
 void TestMapRecovery::failedWriteTriedAgain() {
     QFETCH(bool, byChange);
     Run r(folder());
-    const QString blocker = folder() + u"/."_s + r.name() + u".txt.tmp"_s;
+    const QString blocker = folder() + u'/' + r.name() + u".txt"_s;
     QVERIFY(QDir().mkdir(blocker));
     r.draw(30);
     r.wait(1000);

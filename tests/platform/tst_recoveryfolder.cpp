@@ -2,6 +2,7 @@
 // half way leaves, and which leftovers go at the next start.
 #include "platform/PictureFile.h"
 #include "platform/RecoveryFolder.h"
+#include "platform/TemporaryFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -103,9 +104,11 @@ void TestRecoveryFolder::writeKilledHalfWay() {
         QVERIFY(killed.write(filled(0x112233), infoOf(u"/maps/line\nbreak %.bmp"_s)));
         name = killed.name();
     }
-    // What the write after it got to: a new picture renamed in, the text file not.
+    // What the write after it got to: a new picture renamed in, the text file not
+    // (its temporary file named as its process, gone now, named it).
     QVERIFY(picturefile::saveBmp(filled(0x445566), path + u'/' + name + u"-7.bmp"_s));
-    QFile temp(path + u"/."_s + name + u".txt.tmp"_s);
+    QFile temp(path + u"/."_s + name + u".txt~potemachi-"_s + temporaryfiles::thisComputer() +
+               u"-9999999-a1b2c3.tmp"_s);
     QVERIFY(temp.open(QIODevice::WriteOnly));
     temp.write("potemachi recovery copy 1\nwid");
     temp.close();
@@ -131,7 +134,7 @@ void TestRecoveryFolder::runningProgramsFilesUntouched() {
     RecoveryFolder running(path);
     QVERIFY(running.open());
     QVERIFY(running.write(filled(0x112233), infoOf(QString())));
-    QFile temp(path + u"/."_s + running.name() + u".txt.tmp"_s);
+    QFile temp(temporaryfiles::freshName(path, running.name() + u".txt"_s));
     QVERIFY(temp.open(QIODevice::WriteOnly));
     temp.close();
     const QStringList before = filesIn(path);
