@@ -1,13 +1,20 @@
-# Sourced by the end-to-end scripts that run the program as a school installs it.
-# They define work (an empty folder) and fail (message, exit) first.
+# Sourced by the end-to-end scripts that run the program as a school installs it,
+# or with a fresh home. They define work (an empty folder) and fail (message,
+# exit) first.
 
 # The installed layout under $work/usr, read-only, with the program and its
 # template list, and a fresh home at $work/home.
 installed_layout() { # program template
-    mkdir -p "$work/usr/bin" "$work/usr/share/potemachi" "$work/home"
+    mkdir -p "$work/usr/bin" "$work/usr/share/potemachi"
     cp "$1" "$work/usr/bin/potemachi"
     cp "$2" "$work/usr/share/potemachi/userstamp.dat"
     chmod -R a-w "$work/usr"
+    fresh_home
+}
+
+# A fresh home at $work/home, with its data, settings, cache and runtime folders.
+fresh_home() {
+    mkdir -p "$work/home"
     export HOME=$work/home XDG_DATA_HOME=$work/home/.local/share XDG_CONFIG_HOME=$work/home/.config
     export XDG_CACHE_HOME=$work/home/.cache XDG_RUNTIME_DIR=$work/home/run
     mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"

@@ -24,18 +24,11 @@ trap cleanup EXIT
 fail() { echo "FAIL: $*"; cat "$work/log" 2>/dev/null || true; exit 1; }
 shot() { [ -n "${SHOTS:-}" ] && import -window root "$SHOTS/$1.png" || true; }
 
-export HOME=$work/home XDG_DATA_HOME=$work/home/.local/share XDG_CONFIG_HOME=$work/home/.config
-export XDG_CACHE_HOME=$work/home/.cache XDG_RUNTIME_DIR=$work/home/run
-mkdir -p "$HOME" "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
+. "$(dirname "$0")/installed.sh"
+fresh_home
+export LANG=ja_JP.UTF-8
 recovery=$XDG_DATA_HOME/potemachi/recovery
-
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-xvfb_pid=$!
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || fail "Xvfb did not start"
-export DISPLAY=":$(tr -d '\n' <"$work/display")"
-unset QT_QPA_PLATFORM
-for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
+start_xvfb 181 220
 
 win=""
 menu=0
@@ -86,7 +79,7 @@ end_program() {
         kill "-$1" "$app_pid"
     fi
     status=0
-    wait "$app_pid" || status=$?
+    { wait "$app_pid"; } 2>/dev/null || status=$?
     app_pid=""
 }
 copies() { ls "$recovery" 2>/dev/null | grep -c '\.txt$' || true; }
