@@ -35,3 +35,15 @@ start_xvfb() { # first last
     for _ in $(seq 200); do xdotool getmouselocation >/dev/null 2>&1 && return 0; sleep 0.1; done
     fail "Xvfb did not start on $display"
 }
+
+# Starts the program (its output in $work/log) and waits for its main window: sets
+# app_pid, win and menu, the menu bar's height (the client area under it is 554
+# pixels high).
+start_main_window() { # program
+    "$1" >"$work/log" 2>&1 &
+    app_pid=$!
+    win=$(timeout 30 xdotool search --sync --onlyvisible --pid "$app_pid" --name "^ぽてまちVer" | head -1) ||
+        fail "the main window did not appear"
+    sleep 1
+    menu=$(( $(xdotool getwindowgeometry "$win" | awk '/Geometry/ {split($2, s, "x"); print s[2]}') - 554 ))
+}

@@ -32,14 +32,7 @@ start_xvfb 181 220
 
 win=""
 menu=0
-start() {
-    "$program" >"$work/log" 2>&1 &
-    app_pid=$!
-    win=$(timeout 30 xdotool search --sync --onlyvisible --name "^ぽてまちVer" | head -1) ||
-        fail "the main window did not appear"
-    sleep 1
-    menu=$(( $(xdotool getwindowgeometry "$win" | awk '/Geometry/ {split($2, s, "x"); print s[2]}') - 554 ))
-}
+start() { start_main_window "$program"; }
 # Waits for a window with exactly this title, up to tenths of a second (50).
 question() { # title [tenths]
     for _ in $(seq "${2:-50}"); do
