@@ -20,20 +20,19 @@ fresh_home() {
     mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 }
 
-# A virtual X screen on the first free display from first to last: sets DISPLAY
-# and xvfb_pid, and returns once the screen answers.
+# A virtual X screen: sets DISPLAY and xvfb_pid, and returns once the screen
+# answers. The server takes the first free display itself (-displayfd), so that
+# scripts starting at the same moment never share one; first and last are kept
+# for the callers and no longer needed.
 start_xvfb() { # first last
-    local n display=""
-    for n in $(seq "$1" "$2"); do
-        if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then display=":$n"; break; fi
-    done
-    [ -n "$display" ] || fail "no free X display"
-    Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
     xvfb_pid=$!
-    export DISPLAY=$display
+    for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+    [ -s "$work/display" ] || fail "Xvfb did not start"
+    export DISPLAY=":$(tr -d '\n' <"$work/display")"
     unset QT_QPA_PLATFORM
     for _ in $(seq 200); do xdotool getmouselocation >/dev/null 2>&1 && return 0; sleep 0.1; done
-    fail "Xvfb did not start on $display"
+    fail "Xvfb did not start on $DISPLAY"
 }
 
 # Starts the program (its output in $work/log) and waits for its main window: sets
