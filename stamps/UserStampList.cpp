@@ -1,6 +1,6 @@
 #include "stamps/UserStampList.h"
 
-#include "stamps/RegularFile.h"
+#include "platform/RegularFile.h"
 
 #include <QList>
 #include <QStringDecoder>

@@ -236,10 +236,15 @@ struct Rig {
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write(bytes);
     }
-    // Makes slot from the picture file, answering the dialog with it.
-    bool make(int slot, const QString& path) {
+    // Makes slot from the picture file, answering the dialog with it, and waits
+    // for the picture to be read; true when the stamp was made.
+    bool make(int slot, const std::optional<QString>& path) {
         services.fileAnswers.push_back(path);
-        return UserStampCommands(*editor).make(slot);
+        UserStampCommands commands(*editor);
+        bool made = false;
+        commands.setMadeListener([&](int, bool ok) { made = ok; });
+        if (commands.make(slot) && !commands.load().wait()) return false;
+        return made;
     }
     // Every file of the program folder with its bytes.
     std::map<QString, QByteArray> folderBytes() const {
@@ -432,8 +437,7 @@ void TestUserStamps::nothingChosenChangesNothing() {
     const std::optional<QString> answers[] = {std::nullopt, QString(),
                                               r.picture(QStringLiteral("notes.bmp")),
                                               r.dir.filePath(QStringLiteral("pictures"))};
-    r.services.fileAnswers.push_back(answers[answer]);
-    QVERIFY(!UserStampCommands(*r.editor).make(2));
+    QVERIFY(!r.make(2, answers[answer]));
 
     QCOMPARE(rgb(r.userpic(2)), old.stamp);
     QCOMPARE(rgb(r.userblack(2)), maskOf(old.stamp));
