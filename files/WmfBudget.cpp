@@ -108,18 +108,29 @@ QPainterPath WmfBudget::everyNth(const QPainterPath& path, int n) {
     QPainterPath out;
     out.setFillRule(path.fillRule());
     const int count = path.elementCount();
-    int sinceKept = 0;
-    for (int i = 0; i < count; ++i) {
-        const QPainterPath::Element e = path.elementAt(i);
-        if (e.isCurveTo()) return QPainterPath();
-        const bool last = i + 1 == count || path.elementAt(i + 1).isMoveTo();
-        if (e.isMoveTo()) {
-            out.moveTo(e.x, e.y);
-            sinceKept = 0;
-        } else if (++sinceKept >= n || last) {
-            out.lineTo(e.x, e.y);
-            sinceKept = 0;
+    int part = 0;
+    for (int start = 0; start < count;) {
+        int end = start + 1;
+        while (end < count && !path.elementAt(end).isMoveTo())
+            ++end;
+        // A part of fewer points than n is kept whole, every n-th of them; a longer
+        // one keeps every n-th point and its last.
+        const bool small = end - start <= n;
+        if (!small || part % n == 0) {
+            int sinceKept = 0;
+            for (int i = start; i < end; ++i) {
+                const QPainterPath::Element e = path.elementAt(i);
+                if (e.isCurveTo()) return QPainterPath();
+                if (i == start)
+                    out.moveTo(e.x, e.y);
+                else if (small || ++sinceKept >= n || i + 1 == end) {
+                    out.lineTo(e.x, e.y);
+                    sinceKept = 0;
+                }
+            }
         }
+        ++part;
+        start = end;
     }
     return out;
 }

@@ -50,8 +50,9 @@ public:
     // Filling dest with one colour or pattern.
     static qint64 areaCost(QRectF dest, QRect picture);
 
-    // A path of straight lines with only every n-th point of each part kept (its
-    // first and last always): the shape drawn simplified. Empty for a path with curves.
+    // A path of straight lines with only every n-th point of each long part kept
+    // (its first and last always) and only every n-th of its short parts: the shape
+    // drawn simplified. Empty for a path with curves.
     static QPainterPath everyNth(const QPainterPath& path, int n);
 
 private:

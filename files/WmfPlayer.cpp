@@ -233,6 +233,7 @@ bool WmfPlayer::setUp(double dpi) {
 std::optional<QRectF> WmfPlayer::measure() {
     const WmfDcState start = dc_;
     measuring_ = true;
+    maxPenWidth_ = limits_.maxSide;
     WmfRecordReader reader(bytes_, header_.recordsAt);
     for (qint64 n = 0; n < limits_.maxRecords && !budget_.over(); ++n) {
         const auto r = reader.next();
@@ -876,7 +877,9 @@ QFont WmfPlayer::font() const {
     const auto& f = dc_.font;
     QFont font(WmfFontFace::family(f.face, f.charset));
     font.setStyleStrategy(QFont::PreferAntialias);
-    const double cap = std::min(4096.0, 2.0 * std::max(image_.width(), image_.height()));
+    // No glyph needs to be larger than twice the picture (while measuring, the largest).
+    const int side = image_.isNull() ? limits_.maxSide : std::max(image_.width(), image_.height());
+    const double cap = std::min(4096.0, 2.0 * side);
     double px = f.height == 0 ? 12.0 : dc_.lengthY(f.height);
     if (f.height > 0) { // a cell height: the character height is what is left after the leading
         QFont probe = font;

@@ -1,8 +1,11 @@
 // Opening pictures from outside: the BMP suite's good files against an independent
 // decoder, its questionable and bad files defined or refused, headers that would
-// allocate without bound, and real GIF and JPEG files.
+// allocate without bound, 16-bit colours at full intensity, real GIF and JPEG files,
+// pictures larger than the canvas kept to what it holds, a progressive JPEG of
+// thousands of scans, and files that are not plain files.
 #include "platform/PictureFile.h"
 #include "platform/PictureLimits.h"
+#include "support/HostileFiles.h"
 #include "support/TestSupport.h"
 
 #include <QBuffer>
@@ -13,6 +16,7 @@
 #include <QtEndian>
 #include <QtTest>
 
+#include <QElapsedTimer>
 #include <sys/stat.h>
 
 namespace {
@@ -72,6 +76,32 @@ QByteArray bmpHeader(qint32 w, qint32 h, quint16 bpp, quint32 compression, int t
     return b;
 }
 
+// An uncompressed 16-bit BMP, one row of the given pixels; with masks given the
+// pixels are packed by them (BI_BITFIELDS), else as 5-5-5.
+QByteArray bmp16(const QList<quint16>& pixels, const QList<quint32>& masks = {}) {
+    const int w = int(pixels.size());
+    const int stride = (w * 2 + 3) & ~3;
+    const int offset = 54 + int(masks.size()) * 4;
+    QByteArray b = bmpHeader(w, 1, 16, masks.isEmpty() ? 0 : 3, 0);
+    auto* p = reinterpret_cast<uchar*>(b.data());
+    qToLittleEndian<quint32>(quint32(offset), p + 10);
+    for (quint32 m : masks)
+        b.append(reinterpret_cast<const char*>(&m), 4); // little-endian machine
+    QByteArray row(stride, '\0');
+    for (int x = 0; x < w; ++x)
+        qToLittleEndian<quint16>(pixels[x], reinterpret_cast<uchar*>(row.data()) + 2 * x);
+    b += row;
+    qToLittleEndian<quint32>(quint32(b.size()), reinterpret_cast<uchar*>(b.data()) + 2);
+    return b;
+}
+
+QString writeFile(const QTemporaryDir& dir, const QString& name, const QByteArray& bytes) {
+    const QString path = dir.filePath(name);
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size()) return {};
+    return path;
+}
+
 } // namespace
 
 class TestPictureLoad : public QObject {
@@ -85,6 +115,13 @@ private slots:
     void headersBeyondLimitsAreRefused();
     void realPicturesOpen_data();
     void realPicturesOpen();
+    void sixteenBitColoursAreFull_data();
+    void sixteenBitColoursAreFull();
+    void largerThanTheCanvas_data();
+    void largerThanTheCanvas();
+    void scanBombIsRefused_data();
+    void scanBombIsRefused();
+    void onlyRegularFilesAreRead_data();
     void onlyRegularFilesAreRead();
 };
 
@@ -239,14 +276,122 @@ void TestPictureLoad::realPicturesOpen() {
     QVERIFY(near(blue, transparent ? qRgb(255, 255, 255) : qRgb(0, 0, 255)));
 }
 
-void TestPictureLoad::onlyRegularFilesAreRead() {
+// Five and six bits widened by repeating their top bits: full intensity is 255.
+void TestPictureLoad::sixteenBitColoursAreFull_data() {
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QList<QRgb>>("colours");
+    const QList<quint32> rgb565{0xF800, 0x07E0, 0x001F};
+    QTest::newRow("5-5-5") << bmp16({0x7FFF, 0x7C00, 0x03E0, 0x001F, 0x4210})
+                           << QList<QRgb>{qRgb(255, 255, 255), qRgb(255, 0, 0), qRgb(0, 255, 0),
+                                          qRgb(0, 0, 255), qRgb(132, 132, 132)};
+    QTest::newRow("5-6-5") << bmp16({0xFFFF, 0xF800, 0x07E0, 0x001F, 0x8410}, rgb565)
+                           << QList<QRgb>{qRgb(255, 255, 255), qRgb(255, 0, 0), qRgb(0, 255, 0),
+                                          qRgb(0, 0, 255), qRgb(132, 130, 132)};
+}
+
+void TestPictureLoad::sixteenBitColoursAreFull() {
+    QFETCH(QByteArray, file);
+    QFETCH(QList<QRgb>, colours);
+    const auto img = picturefile::decode(file);
+    QVERIFY(img);
+    QCOMPARE(img->size(), QSize(int(colours.size()), 1));
+    for (int x = 0; x < colours.size(); ++x)
+        QCOMPARE(img->pixel(x, 0), colours[x] | 0xFF000000);
+}
+
+// Only the part the canvas can hold is decoded, pixel for pixel from the top-left
+// (a map), or the whole picture reduced (a photo).
+void TestPictureLoad::largerThanTheCanvas_data() {
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<int>("fit");
+    QTest::addColumn<QSize>("image");
+    QTest::addColumn<QSize>("size");
+    const int crop = int(picturefile::Fit::Crop), reduce = int(picturefile::Fit::Reduce);
+    const QByteArray rle = hostilefiles::rleBmp(QSize(8192, 8192));
+    QTest::newRow("8192 x 8192 run-length BMP") << rle << crop << QSize(4096, 4096) << QSize(8192, 8192);
+    const QByteArray jpeg = hostilefiles::plainJpeg(QSize(6000, 2000), false);
+    QTest::newRow("6000 x 2000 JPEG, map") << jpeg << crop << QSize(4096, 2000) << QSize(6000, 2000);
+    QTest::newRow("6000 x 2000 JPEG, photo")
+        << jpeg << reduce << QSize(3750, 1250) << QSize(3750, 1250);
+    const QByteArray progressive = hostilefiles::plainJpeg(QSize(5000, 300), true);
+    QTest::newRow("5000 x 300 progressive JPEG, map")
+        << progressive << crop << QSize(4096, 300) << QSize(5000, 300);
+}
+
+void TestPictureLoad::largerThanTheCanvas() {
+    QFETCH(QByteArray, file);
+    QFETCH(int, fit);
+    QFETCH(QSize, image);
+    QFETCH(QSize, size);
+    picturefile::Options options;
+    options.keep = picturelimits::kMaxCanvas;
+    options.fit = picturefile::Fit(fit);
+    const auto p = picturefile::decode(file, options);
+    QVERIFY(p);
+    QCOMPARE(p->image.size(), image);
+    QCOMPARE(p->size, size);
+    QCOMPARE(p->image.format(), QImage::Format_RGB32);
+    if (file.startsWith("BM")) {
+        // The run-length bands: colour by (x + y) / 255, rows stored bottom first.
+        const QRgb table[] = {qRgb(255, 0, 0), qRgb(0, 255, 0), qRgb(0, 0, 255), qRgb(255, 255, 0)};
+        for (QPoint at : {QPoint(0, 0), QPoint(4095, 0), QPoint(100, 4095), QPoint(3000, 2000)}) {
+            const int stored = 8191 - at.y();
+            const int run = at.x() / 255 * 255;
+            QCOMPARE(p->image.pixel(at), table[((run + stored) / 255) % 4]);
+        }
+    } else {
+        // The picture's grey-blue, everywhere (no white left unset).
+        QCOMPARE(countPixels(p->image, 0xFFFFFF), 0);
+    }
+}
+
+// Every scan of a progressive JPEG is another pass over the picture; beyond a sane
+// number the file is refused as it is read, long before the passes add up.
+void TestPictureLoad::scanBombIsRefused_data() {
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<bool>("opens");
+    QTest::newRow("4096 wide, 10 000 scans") << hostilefiles::jpegScanBomb(4096, 64, 10000) << false;
+    QTest::newRow("5784 wide, 10 000 scans") << hostilefiles::jpegScanBomb(5784, 64, 10000) << false;
+    QTest::newRow("100 scans") << hostilefiles::jpegScanBomb(640, 64, 100) << true;
+}
+
+void TestPictureLoad::scanBombIsRefused() {
+    QFETCH(QByteArray, file);
+    QFETCH(bool, opens);
+    QVERIFY(!file.isEmpty());
     QTemporaryDir dir;
-    const QString fifo = dir.filePath(QStringLiteral("pipe.bmp"));
-    QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
-    // Would block forever if it were opened for reading.
-    QVERIFY(!picturefile::load(fifo));
-    QVERIFY(!picturefile::load(dir.path()));
-    QVERIFY(!picturefile::load(QStringLiteral("/dev/zero")));
+    const QString path = writeFile(dir, QStringLiteral("bomb.jpg"), file);
+    QCOMPARE(bool(picturefile::load(path)), opens);
+}
+
+// Files that are not plain files are refused as they are opened: nothing waits on a
+// pipe, reads a device or the process's own memory.
+void TestPictureLoad::onlyRegularFilesAreRead_data() {
+    QTest::addColumn<QString>("path"); // a name in the test's folder, or an absolute path
+    QTest::newRow("named pipe") << QStringLiteral("pipe.bmp");
+    QTest::newRow("link to a named pipe") << QStringLiteral("link.bmp");
+    QTest::newRow("folder") << QStringLiteral("folder.bmp");
+    QTest::newRow("/dev/zero") << QStringLiteral("/dev/zero");
+    QTest::newRow("/proc/self/mem") << QStringLiteral("/proc/self/mem");
+    QTest::newRow("/proc/self/pagemap") << QStringLiteral("/proc/self/pagemap");
+    QTest::newRow("/proc/self/maps") << QStringLiteral("/proc/self/maps");
+    QTest::newRow("/sys/kernel/mm/transparent_hugepage/enabled")
+        << QStringLiteral("/sys/kernel/mm/transparent_hugepage/enabled");
+}
+
+void TestPictureLoad::onlyRegularFilesAreRead() {
+    QFETCH(QString, path);
+    QTemporaryDir dir;
+    const QString pipe = dir.filePath(QStringLiteral("pipe.bmp"));
+    QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    QVERIFY(QFile::link(pipe, dir.filePath(QStringLiteral("link.bmp"))));
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("folder.bmp")));
+    if (!path.startsWith(u'/')) path = dir.filePath(path);
+    QElapsedTimer t;
+    t.start();
+    // Would block forever, or read without end, if it were opened for reading.
+    QVERIFY(!picturefile::load(path));
+    QVERIFY2(t.elapsed() < 5000, "refused at once");
 }
 
 QTEST_MAIN(TestPictureLoad)

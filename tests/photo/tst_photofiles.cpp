@@ -1,15 +1,20 @@
 // Real photo files opened by the photo window: baseline, progressive and CMYK
-// JPEGs, one a phone stored sideways (EXIF orientation 6), and a truncated one.
-// All are made here: Qt writes the first two, libjpeg the CMYK one, and the EXIF
-// block is put in by hand.
+// JPEGs, one a phone stored sideways (EXIF orientation 6), a truncated one, and
+// files that are not photos at all (a named pipe, a folder, /proc). All are made
+// here: Qt writes the first two, libjpeg the CMYK one, and the EXIF block is put in
+// by hand.
 #include "support/TestSupport.h"
 
+#include "photo/PhotoEditor.h"
 #include "photo/PhotoFile.h"
 
 #include <QBuffer>
+#include <QDir>
+#include <QElapsedTimer>
 #include <QImageWriter>
 #include <cstdio>
 #include <jpeglib.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -100,6 +105,8 @@ private slots:
     void opensUpright();
     void truncatedFileNeverCrashes_data();
     void truncatedFileNeverCrashes();
+    void notAPhotoFile_data();
+    void notAPhotoFile();
 };
 
 void TestPhotoFiles::opensUpright_data() {
@@ -160,6 +167,37 @@ void TestPhotoFiles::truncatedFileNeverCrashes() {
         QCOMPARE(photo->size(), QSize(160, 120));
         QVERIFY(near(photo->pixel(10, 5), qRgb(255, 0, 0)));
     }
+}
+
+void TestPhotoFiles::notAPhotoFile_data() {
+    QTest::addColumn<QString>("path"); // a name in the test's folder, or an absolute path
+    QTest::newRow("named pipe") << QStringLiteral("pipe.jpg");
+    QTest::newRow("folder") << QStringLiteral("folder.jpg");
+    QTest::newRow("/proc/self/mem") << QStringLiteral("/proc/self/mem");
+    QTest::newRow("/dev/zero") << QStringLiteral("/dev/zero");
+}
+
+// Chosen in the photo window, they change nothing, at once: a pipe with no writer
+// once held the window for ever.
+void TestPhotoFiles::notAPhotoFile() {
+    QFETCH(QString, path);
+    QTemporaryDir dir;
+    QCOMPARE(::mkfifo(QFile::encodeName(dir.filePath(QStringLiteral("pipe.jpg"))).constData(), 0600), 0);
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("folder.jpg")));
+    if (!path.startsWith(u'/')) path = dir.filePath(path);
+    QElapsedTimer t;
+    t.start();
+    QVERIFY(!photofile::load(path));
+
+    ScriptedServices services;
+    MapEditor map(services);
+    map.startValues();
+    PhotoEditor photo(map);
+    services.fileAnswers.push_back(path);
+    QVERIFY(photo.open());
+    QVERIFY(photo.load().wait(5000));
+    QVERIFY(!photo.loaded());
+    QVERIFY2(t.elapsed() < 5000, qPrintable(QString::number(t.elapsed())));
 }
 
 QTEST_MAIN(TestPhotoFiles)

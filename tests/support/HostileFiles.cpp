@@ -205,12 +205,13 @@ QByteArray jpegScanBomb(int width, int height, int scans) {
     // running up to the next marker that is not a stuffed or restart byte.
     QList<qsizetype> scanStarts;
     qsizetype at = 2, end = -1;
-    while (at + 4 <= jpeg.size()) {
+    while (at + 2 <= jpeg.size()) {
         const uchar marker = uchar(jpeg[at + 1]);
         if (marker == 0xD9) {
             end = at;
             break;
         }
+        if (at + 4 > jpeg.size()) break;
         const int length = uchar(jpeg[at + 2]) << 8 | uchar(jpeg[at + 3]);
         qsizetype next = at + 2 + length;
         if (marker == 0xDA) {
