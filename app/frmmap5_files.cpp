@@ -19,8 +19,7 @@ void frmmap5::connectFiles() {
     // Opening and saving decide whether overwrite save is offered; an opened picture
     // is read on a worker and decides once it has become the map.
     auto open = [this] { files_.yomikomu(); };
-    files_.setOpenedListener(
-        [this] { ui_.menus.mnuuwagaki->setEnabled(files_.uwagakiEnabled()); });
+    files_.setOpenedListener([this] { ui_.menus.mnuuwagaki->setEnabled(files_.uwagakiEnabled()); });
     loading_ = new LoadingIndicator(files_.load(), this);
     auto saveAs = [this] {
         files_.hozon();

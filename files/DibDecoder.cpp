@@ -31,9 +31,8 @@ qint64 strideFor(qint64 width, int bpp) {
 
 } // namespace
 
-std::optional<DibDecoder::Result> DibDecoder::decode(QByteArrayView bytes,
-                                                     const QList<QRgb>* palette,
-                                                     const LoadStop* stop) {
+std::optional<DibDecoder::Result>
+DibDecoder::decode(QByteArrayView bytes, const QList<QRgb>* palette, const LoadStop* stop) {
     BmpDecoder::Options o;
     o.maxSide = 65535;
     o.maxPixels = maxPixels;

@@ -8,15 +8,15 @@
 namespace {
 
 // Units per step, measured on the raster painter (see the hostile-metafile benchmark).
-constexpr double kPerPixel = 1.5;            // a pixel covered by a fill
-constexpr double kPerLengthRow = 16.0;       // antialiased: a pixel of edge, at each row spanned
-constexpr double kPerRise = 500.0;           // aliased: an edge at a row it crosses
-constexpr double kPerThinLength = 300.0;     // a pixel of a one-pixel line
-constexpr double kPerJoin = 1000.0;          // the pen's outline at a corner
-constexpr double kPerGlyph = 100'000.0;      // a glyph's own set-up
-constexpr double kPerGlyphPixel = 8.0;       // a pixel of a glyph drawn as a shape
-constexpr double kPerBitmapPixel = 6.0;      // a pixel decoded, or drawn scaled
-constexpr double kPerRecord = 200.0;         // reading any record
+constexpr double kPerPixel = 1.5;        // a pixel covered by a fill
+constexpr double kPerLengthRow = 16.0;   // antialiased: a pixel of edge, at each row spanned
+constexpr double kPerRise = 500.0;       // aliased: an edge at a row it crosses
+constexpr double kPerThinLength = 300.0; // a pixel of a one-pixel line
+constexpr double kPerJoin = 1000.0;      // the pen's outline at a corner
+constexpr double kPerGlyph = 100'000.0;  // a glyph's own set-up
+constexpr double kPerGlyphPixel = 8.0;   // a pixel of a glyph drawn as a shape
+constexpr double kPerBitmapPixel = 6.0;  // a pixel decoded, or drawn scaled
+constexpr double kPerRecord = 200.0;     // reading any record
 
 // The part of the picture a box covers, in pixels.
 double coveredArea(QRectF box, QRect picture) {
@@ -75,7 +75,8 @@ qint64 WmfBudget::fillCost(const Shape& shape, bool antialiased, QRect picture) 
     const double area = coveredArea(shape.box, picture) * kPerPixel;
     // Antialiased, long edges crossing many rows cost far more than their pixels:
     // the estimate is the worst measured, per pixel of edge and row of the shape.
-    if (antialiased) return units(area + shape.length * rowsSpanned(shape.box, picture) * kPerLengthRow);
+    if (antialiased)
+        return units(area + shape.length * rowsSpanned(shape.box, picture) * kPerLengthRow);
     return units(area + shape.rise * kPerRise);
 }
 

@@ -16,9 +16,15 @@ QString liberationFor(const QString& f) {
         const char* face;
         const QString* family;
     } faces[] = {
-        {"arial", &kSans},           {"helvetica", &kSans},      {"ms sans serif", &kSans},
-        {"microsoft sans serif", &kSans}, {"times new roman", &kSerif}, {"times", &kSerif},
-        {"ms serif", &kSerif},       {"courier new", &kMono},    {"courier", &kMono},
+        {"arial", &kSans},
+        {"helvetica", &kSans},
+        {"ms sans serif", &kSans},
+        {"microsoft sans serif", &kSans},
+        {"times new roman", &kSerif},
+        {"times", &kSerif},
+        {"ms serif", &kSerif},
+        {"courier new", &kMono},
+        {"courier", &kMono},
     };
     for (const auto& e : faces)
         if (f == QLatin1String(e.face)) return *e.family;

@@ -410,14 +410,16 @@ void WmfPlayer::record(const Record& r) {
         bool whole = true;
         for (int s = 0; whole && s < scans; ++s) {
             const int n = r.u16(at);
-            if (n % 2 || !r.has(at + 3 + n + 1) || qsizetype(rects.size()) + n / 2 > maxRegionRects) {
+            if (n % 2 || !r.has(at + 3 + n + 1) ||
+                qsizetype(rects.size()) + n / 2 > maxRegionRects) {
                 whole = false;
                 break;
             }
             const int top = r.s16(at + 1), bottom = r.s16(at + 2);
             for (int k = 0; k < n; k += 2) {
                 const int left = r.s16(at + 3 + k), right = r.s16(at + 4 + k);
-                rects.push_back(QRect(QPoint(left, top), QPoint(right - 1, bottom - 1)).normalized());
+                rects.push_back(
+                    QRect(QPoint(left, top), QPoint(right - 1, bottom - 1)).normalized());
             }
             at += 3 + n + 1;
         }
@@ -783,8 +785,7 @@ void WmfPlayer::drawShape(const QPainterPath& fill, const QPainterPath& outline)
     drawWithin(std::move(f), outline, p, fill.isEmpty() ? QBrush() : brush());
 }
 
-void WmfPlayer::drawWithin(QPainterPath fill, QPainterPath outline, QPen pen,
-                           const QBrush& brush) {
+void WmfPlayer::drawWithin(QPainterPath fill, QPainterPath outline, QPen pen, const QBrush& brush) {
     if (brush.style() == Qt::NoBrush) fill = QPainterPath();
     if (pen.style() == Qt::NoPen) outline = QPainterPath();
     if (fill.isEmpty() && outline.isEmpty()) return;
@@ -954,7 +955,8 @@ void WmfPlayer::text(double x, double y, QByteArrayView bytes, const std::vector
         // The line's box, each glyph's own advance counted where the spacing puts them.
         double right = total;
         for (size_t i = 0; spaced && i < starts.size(); ++i)
-            right = std::max(right, starts[i] + metrics.horizontalAdvance(chars[qsizetype(i)].text));
+            right =
+                std::max(right, starts[i] + metrics.horizontalAdvance(chars[qsizetype(i)].text));
         QTransform place;
         place.translate(ref.x(), ref.y());
         place.rotate(-dc_.font.escapement / 10.0);
@@ -963,13 +965,15 @@ void WmfPlayer::text(double x, double y, QByteArrayView bytes, const std::vector
     } else {
         // As many glyphs, from the first, as the budget allows.
         qsizetype glyphs = chars.size();
-        const qint64 each = std::max<qint64>(1, WmfBudget::glyphCost(1, f.pixelSize(), pictureRect_));
+        const qint64 each =
+            std::max<qint64>(1, WmfBudget::glyphCost(1, f.pixelSize(), pictureRect_));
         if (!budget_.take(each * glyphs)) {
             glyphs = qsizetype(std::clamp<qint64>(budget_.allowed() / each - 1, 0, glyphs));
             if (glyphs > 0 && !budget_.take(each * glyphs)) glyphs = 0;
         }
-        if (glyphs > 0) paintText(f, metrics, chars.first(glyphs), starts, spaced, ref, x0, y0,
-                                  total, options & 0x0004 ? rect : std::nullopt);
+        if (glyphs > 0)
+            paintText(f, metrics, chars.first(glyphs), starts, spaced, ref, x0, y0, total,
+                      options & 0x0004 ? rect : std::nullopt);
     }
 
     if (updateCp) {
@@ -1025,8 +1029,8 @@ void WmfPlayer::bitmapRecord(const Record& r) {
     case StretchDib: {
         const int sh = r.s16(3), sw = r.s16(4), sy = r.s16(5), sx = r.s16(6);
         if (!affordBitmap(r.bytesFrom(11), r.s16(10), r.s16(9), r.s16(8), r.s16(7))) return;
-        const auto dib = DibDecoder::decode(r.bytesFrom(11),
-                                            r.u16(2) == 1 ? &dc_.palette : nullptr, limits_.stop);
+        const auto dib = DibDecoder::decode(r.bytesFrom(11), r.u16(2) == 1 ? &dc_.palette : nullptr,
+                                            limits_.stop);
         if (!dib) return;
         // Source rows count from the bottom of a bottom-up bitmap.
         const int top = dib->bottomUp ? dib->image.height() - sy - sh : sy;
@@ -1036,8 +1040,8 @@ void WmfPlayer::bitmapRecord(const Record& r) {
     case SetDibToDev: {
         const int h = r.s16(5), w = r.s16(6), sy = r.s16(3), sx = r.s16(4);
         if (!affordBitmap(r.bytesFrom(9), r.s16(8), r.s16(7), w, h)) return;
-        const auto dib = DibDecoder::decode(r.bytesFrom(9),
-                                            r.u16(0) == 1 ? &dc_.palette : nullptr, limits_.stop);
+        const auto dib = DibDecoder::decode(r.bytesFrom(9), r.u16(0) == 1 ? &dc_.palette : nullptr,
+                                            limits_.stop);
         if (!dib) return;
         const int top = dib->bottomUp ? dib->image.height() - sy - h : sy;
         blit(dib->image, QRect(sx, top, w, h), r.s16(8), r.s16(7), w, h, 0x00CC0020);
@@ -1110,8 +1114,8 @@ bool WmfPlayer::affordBitmap(QByteArrayView bitmap, double x, double y, double w
         return false;
     }
     const QSize declared = DibDecoder::declaredSize(bitmap);
-    return budget_.take(WmfBudget::blitCost(qint64(declared.width()) * declared.height(), dest,
-                                            pictureRect_));
+    return budget_.take(
+        WmfBudget::blitCost(qint64(declared.width()) * declared.height(), dest, pictureRect_));
 }
 
 void WmfPlayer::patternBlit(double x, double y, double w, double h, quint32 rop) {

@@ -84,9 +84,9 @@ private:
     WmfHeader header_;
     WmfLimits limits_;
     WmfBudget budget_;
-    QSize size_;         // the whole picture
-    QRect pictureRect_;  // the part drawn, in device pixels (shifted by origin_)
-    QPoint origin_;      // device pixel drawn at the image's top-left
+    QSize size_;        // the whole picture
+    QRect pictureRect_; // the part drawn, in device pixels (shifted by origin_)
+    QPoint origin_;     // device pixel drawn at the image's top-left
     QImage image_;
     QPainter painter_;
     WmfDcState dc_;

@@ -82,8 +82,8 @@ std::optional<Layout> parse(const PictureSource& src, qint64 at, qint64 fileOffs
     }
     l.topDown = l.height < 0;
     l.height = std::abs(l.height);
-    if (planes != 1 || l.width <= 0 || l.height <= 0 || l.width > o.maxSide || l.height > o.maxSide ||
-        l.width * l.height > o.maxPixels)
+    if (planes != 1 || l.width <= 0 || l.height <= 0 || l.width > o.maxSide ||
+        l.height > o.maxSide || l.width * l.height > o.maxPixels)
         return std::nullopt;
     if (l.bpp != 1 && l.bpp != 2 && l.bpp != 4 && l.bpp != 8 && l.bpp != 16 && l.bpp != 24 &&
         l.bpp != 32)

@@ -6,8 +6,8 @@
 
 #include <climits>
 #include <csetjmp>
-#include <cstring>
 #include <cstdio>
+#include <cstring>
 #include <vector>
 
 #include <jerror.h>
@@ -168,8 +168,7 @@ bool run(Context& c, const JpegDecoder::Options& o) {
     const qint64 keptH = std::min<qint64>(outH, keep.height());
     if (keptW * keptH > picturelimits::kMaxWholeDecodePixels) return false;
 
-    const bool cmyk =
-        c.cinfo.jpeg_color_space == JCS_CMYK || c.cinfo.jpeg_color_space == JCS_YCCK;
+    const bool cmyk = c.cinfo.jpeg_color_space == JCS_CMYK || c.cinfo.jpeg_color_space == JCS_YCCK;
     c.cinfo.out_color_space = cmyk ? JCS_CMYK : JCS_EXT_BGRA;
     c.cinfo.dct_method = JDCT_ISLOW;
     if (!jpeg_start_decompress(&c.cinfo)) return false;

@@ -19,8 +19,8 @@ public:
 
     LoadingIndicator(PictureLoad& load, QWidget* window);
 
-    QLabel* lblyomikomi = nullptr;     // "よみこみちゅう…" ("yomikomi", reading in)
-    QPushButton* cmdyameru = nullptr;  // "やめる" (stop)
+    QLabel* lblyomikomi = nullptr;    // "よみこみちゅう…" ("yomikomi", reading in)
+    QPushButton* cmdyameru = nullptr; // "やめる" (stop)
 
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override;

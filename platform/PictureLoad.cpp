@@ -56,7 +56,9 @@ void PictureLoad::start(Read read, Done done) {
         if (w->stop.requested()) picture.reset();
         QMetaObject::invokeMethod(
             this,
-            [this, generation, p = std::move(picture)]() mutable { finish(generation, std::move(p)); },
+            [this, generation, p = std::move(picture)]() mutable {
+                finish(generation, std::move(p));
+            },
             Qt::QueuedConnection);
         w->over.store(true);
     });

@@ -108,7 +108,8 @@ std::optional<QByteArray> read(const Handle& file, qint64 maxBytes, const LoadSt
     constexpr qint64 kPiece = 1 << 20;
     while (done < file.size()) {
         if (LoadStop::requested(stop)) return std::nullopt;
-        const qint64 n = file.readAt(done, bytes.data() + done, std::min(kPiece, file.size() - done));
+        const qint64 n =
+            file.readAt(done, bytes.data() + done, std::min(kPiece, file.size() - done));
         if (n < 0) return std::nullopt;
         if (n == 0) break; // the file became shorter since it was opened
         done += n;

@@ -17,8 +17,7 @@ constexpr qint64 kMaxStampFile = 1 << 20;
 // A stamp file in the data folder; one lying elsewhere (a link out of the folder)
 // or that is not a plain file is not read.
 QImage readBmp(const QString& path, const QString& folder) {
-    const auto bytes =
-        regularfile::read(regularfile::openInFolder(path, folder), kMaxStampFile);
+    const auto bytes = regularfile::read(regularfile::openInFolder(path, folder), kMaxStampFile);
     if (!bytes) return {};
     BmpDecoder::Options o;
     o.keep = QSize(kSize, kSize);
@@ -29,8 +28,7 @@ QImage readBmp(const QString& path, const QString& folder) {
 
 // The picture a stored path names, when it is a BMP in the data folder.
 QImage readStored(const QString& path, const QString& folder) {
-    if (path.isEmpty() || !path.endsWith(QStringLiteral(".bmp"), Qt::CaseInsensitive))
-        return {};
+    if (path.isEmpty() || !path.endsWith(QStringLiteral(".bmp"), Qt::CaseInsensitive)) return {};
     return readBmp(path, folder);
 }
 

@@ -125,7 +125,8 @@ void TestOpenWhileReading::eventLoopKeepsRunning() {
     // Refusals come at once; the heaviest file within a few seconds.
     QVERIFY2(took < (opens ? 10'000 : 3'000), qPrintable(QString::number(took)));
     // Events were handled all along: a ten-millisecond timer kept firing.
-    QVERIFY2(ticks >= took / 100, qPrintable(QStringLiteral("%1 ticks in %2 ms").arg(ticks).arg(took)));
+    QVERIFY2(ticks >= took / 100,
+             qPrintable(QStringLiteral("%1 ticks in %2 ms").arg(ticks).arg(took)));
     QCOMPARE(r.opened, opens ? 1 : 0);
     if (opens) {
         QVERIFY(r.map() != before);

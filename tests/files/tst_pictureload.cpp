@@ -308,9 +308,11 @@ void TestPictureLoad::largerThanTheCanvas_data() {
     QTest::addColumn<QSize>("size");
     const int crop = int(picturefile::Fit::Crop), reduce = int(picturefile::Fit::Reduce);
     const QByteArray rle = hostilefiles::rleBmp(QSize(8192, 8192));
-    QTest::newRow("8192 x 8192 run-length BMP") << rle << crop << QSize(4096, 4096) << QSize(8192, 8192);
+    QTest::newRow("8192 x 8192 run-length BMP")
+        << rle << crop << QSize(4096, 4096) << QSize(8192, 8192);
     const QByteArray jpeg = hostilefiles::plainJpeg(QSize(6000, 2000), false);
-    QTest::newRow("6000 x 2000 JPEG, map") << jpeg << crop << QSize(4096, 2000) << QSize(6000, 2000);
+    QTest::newRow("6000 x 2000 JPEG, map")
+        << jpeg << crop << QSize(4096, 2000) << QSize(6000, 2000);
     QTest::newRow("6000 x 2000 JPEG, photo")
         << jpeg << reduce << QSize(3750, 1250) << QSize(3750, 1250);
     const QByteArray progressive = hostilefiles::plainJpeg(QSize(5000, 300), true);
@@ -350,8 +352,10 @@ void TestPictureLoad::largerThanTheCanvas() {
 void TestPictureLoad::scanBombIsRefused_data() {
     QTest::addColumn<QByteArray>("file");
     QTest::addColumn<bool>("opens");
-    QTest::newRow("4096 wide, 10 000 scans") << hostilefiles::jpegScanBomb(4096, 64, 10000) << false;
-    QTest::newRow("5784 wide, 10 000 scans") << hostilefiles::jpegScanBomb(5784, 64, 10000) << false;
+    QTest::newRow("4096 wide, 10 000 scans")
+        << hostilefiles::jpegScanBomb(4096, 64, 10000) << false;
+    QTest::newRow("5784 wide, 10 000 scans")
+        << hostilefiles::jpegScanBomb(5784, 64, 10000) << false;
     QTest::newRow("100 scans") << hostilefiles::jpegScanBomb(640, 64, 100) << true;
 }
 

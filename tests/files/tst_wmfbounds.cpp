@@ -68,9 +68,9 @@ void TestWmfBounds::hostileFilesFinish_data() {
     QTest::addColumn<QByteArray>("file");
     QTest::addColumn<QSize>("size");
     for (const auto& c : hostilefiles::metafiles()) {
-        const QSize size = c.name.startsWith(QStringLiteral("8000")) ? QSize(8000, 8000)
+        const QSize size = c.name.startsWith(QStringLiteral("8000"))     ? QSize(8000, 8000)
                            : c.name.startsWith(QStringLiteral("region")) ? QSize(1024, 4096)
-                                                                           : QSize(1000, 1000);
+                                                                         : QSize(1000, 1000);
         QTest::newRow(qPrintable(c.name)) << c.bytes << size;
     }
 }

@@ -83,7 +83,8 @@ void TestWmfFaces::facesAreLiberation() {
     const QFontInfo info(f);
     QCOMPARE(info.family(), family);
     QCOMPARE(info.bold(), bold);
-    QVERIFY2(info.styleName().contains(QStringLiteral("Bold")) == bold, qPrintable(info.styleName()));
+    QVERIFY2(info.styleName().contains(QStringLiteral("Bold")) == bold,
+             qPrintable(info.styleName()));
 }
 
 void TestWmfFaces::sameOnAJapaneseDesktop() {

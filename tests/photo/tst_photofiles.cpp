@@ -182,7 +182,8 @@ void TestPhotoFiles::notAPhotoFile_data() {
 void TestPhotoFiles::notAPhotoFile() {
     QFETCH(QString, path);
     QTemporaryDir dir;
-    QCOMPARE(::mkfifo(QFile::encodeName(dir.filePath(QStringLiteral("pipe.jpg"))).constData(), 0600), 0);
+    QCOMPARE(
+        ::mkfifo(QFile::encodeName(dir.filePath(QStringLiteral("pipe.jpg"))).constData(), 0600), 0);
     QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("folder.jpg")));
     if (!path.startsWith(u'/')) path = dir.filePath(path);
     QElapsedTimer t;

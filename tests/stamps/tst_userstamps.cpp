@@ -15,9 +15,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <sys/stat.h>
 #include <map>
 #include <memory>
+#include <sys/stat.h>
 
 #include <unistd.h>
 
@@ -609,10 +609,10 @@ void TestUserStamps::linksAndPipesInTheFolder() {
         }
         // The pictures themselves lie outside or inside, the listed names are links.
         const bool inside = how == QStringLiteral("link inside");
-        const QString real = inside ? r.programFile(QStringLiteral("real") + name)
-                                    : r.picture(name);
-        const QString realBlack = inside ? r.programFile(QStringLiteral("real") + blackName)
-                                         : r.picture(blackName);
+        const QString real =
+            inside ? r.programFile(QStringLiteral("real") + name) : r.picture(name);
+        const QString realBlack =
+            inside ? r.programFile(QStringLiteral("real") + blackName) : r.picture(blackName);
         QVERIFY(stamp.save(real, "BMP"));
         QVERIFY(maskOf(stamp).save(realBlack, "BMP"));
         QVERIFY(QFile::link(real, r.programFile(name)));
