@@ -33,11 +33,7 @@ struct Opener {
         editor.startValues();
     }
     QString write(const QString& name, const QByteArray& bytes) const {
-        const QString path = dir.filePath(name);
-        QFile f(path);
-        f.open(QIODevice::WriteOnly);
-        f.write(bytes);
-        return path;
+        return hostilefiles::write(dir.path(), name, bytes);
     }
     void open(const QString& path) {
         services.fileAnswers.push_back(path);

@@ -19,8 +19,6 @@
 #include <QTimer>
 #include <QtTest>
 
-#include <sys/stat.h>
-
 namespace {
 
 const QString kSlow = QStringLiteral("2000 text records with zero spacing");
@@ -38,11 +36,7 @@ struct Rig {
         files.setOpenedListener([this] { ++opened; });
     }
     QString write(const QString& name, const QByteArray& bytes) const {
-        const QString path = dir.filePath(name);
-        QFile f(path);
-        f.open(QIODevice::WriteOnly);
-        f.write(bytes);
-        return path;
+        return hostilefiles::write(dir.path(), name, bytes);
     }
     // Starts an open through the dialog; the picture is read afterwards.
     void open(const QString& path) {
@@ -92,8 +86,8 @@ void TestOpenWhileReading::eventLoopKeepsRunning_data() {
         << QStringLiteral("bomb.jpg") << hostilefiles::jpegScanBomb(5784, 64, 10000) << false;
     QTest::newRow("8192 x 8192 run-length BMP")
         << QStringLiteral("big.bmp") << hostilefiles::rleBmp(QSize(8192, 8192)) << true;
-    QTest::newRow("/proc/self/mem") << QStringLiteral("/proc/self/mem") << QByteArray() << false;
-    QTest::newRow("named pipe") << QStringLiteral("pipe") << QByteArray() << false;
+    for (const char* kind : {"/proc/self/mem", "named pipe"})
+        QTest::newRow(kind) << QString::fromLatin1(kind) << QByteArray() << false;
 }
 
 void TestOpenWhileReading::eventLoopKeepsRunning() {
@@ -101,12 +95,10 @@ void TestOpenWhileReading::eventLoopKeepsRunning() {
     QFETCH(QByteArray, bytes);
     QFETCH(bool, opens);
     Rig r;
-    QString path = name;
-    if (!bytes.isEmpty()) path = r.write(name, bytes);
-    if (name == QStringLiteral("pipe")) {
-        path = r.dir.filePath(name);
-        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
-    }
+    const QString path =
+        bytes.isEmpty() ? hostilefiles::notPlainFile(r.dir.path(), name, QStringLiteral("map.bmp"))
+                        : r.write(name, bytes);
+    QVERIFY(!path.isEmpty());
     r.stroke();
     const QImage before = r.map().copy();
     r.services.messageAnswers.push_back(Services::Answer::Yes);

@@ -17,7 +17,6 @@
 #include <QtTest>
 
 #include <QElapsedTimer>
-#include <sys/stat.h>
 
 namespace {
 
@@ -93,13 +92,6 @@ QByteArray bmp16(const QList<quint16>& pixels, const QList<quint32>& masks = {})
     b += row;
     qToLittleEndian<quint32>(quint32(b.size()), reinterpret_cast<uchar*>(b.data()) + 2);
     return b;
-}
-
-QString writeFile(const QTemporaryDir& dir, const QString& name, const QByteArray& bytes) {
-    const QString path = dir.filePath(name);
-    QFile f(path);
-    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size()) return {};
-    return path;
 }
 
 } // namespace
@@ -364,33 +356,25 @@ void TestPictureLoad::scanBombIsRefused() {
     QFETCH(bool, opens);
     QVERIFY(!file.isEmpty());
     QTemporaryDir dir;
-    const QString path = writeFile(dir, QStringLiteral("bomb.jpg"), file);
+    const QString path = hostilefiles::write(dir.path(), QStringLiteral("bomb.jpg"), file);
     QCOMPARE(bool(picturefile::load(path)), opens);
 }
 
 // Files that are not plain files are refused as they are opened: nothing waits on a
 // pipe, reads a device or the process's own memory.
 void TestPictureLoad::onlyRegularFilesAreRead_data() {
-    QTest::addColumn<QString>("path"); // a name in the test's folder, or an absolute path
-    QTest::newRow("named pipe") << QStringLiteral("pipe.bmp");
-    QTest::newRow("link to a named pipe") << QStringLiteral("link.bmp");
-    QTest::newRow("folder") << QStringLiteral("folder.bmp");
-    QTest::newRow("/dev/zero") << QStringLiteral("/dev/zero");
-    QTest::newRow("/proc/self/mem") << QStringLiteral("/proc/self/mem");
-    QTest::newRow("/proc/self/pagemap") << QStringLiteral("/proc/self/pagemap");
-    QTest::newRow("/proc/self/maps") << QStringLiteral("/proc/self/maps");
-    QTest::newRow("/sys/kernel/mm/transparent_hugepage/enabled")
-        << QStringLiteral("/sys/kernel/mm/transparent_hugepage/enabled");
+    QTest::addColumn<QString>("kind");
+    for (const char* kind :
+         {"named pipe", "link to a named pipe", "folder", "/dev/zero", "/proc/self/mem",
+          "/proc/self/pagemap", "/proc/self/maps", "/sys/kernel/mm/transparent_hugepage/enabled"})
+        QTest::newRow(kind) << QString::fromLatin1(kind);
 }
 
 void TestPictureLoad::onlyRegularFilesAreRead() {
-    QFETCH(QString, path);
+    QFETCH(QString, kind);
     QTemporaryDir dir;
-    const QString pipe = dir.filePath(QStringLiteral("pipe.bmp"));
-    QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
-    QVERIFY(QFile::link(pipe, dir.filePath(QStringLiteral("link.bmp"))));
-    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("folder.bmp")));
-    if (!path.startsWith(u'/')) path = dir.filePath(path);
+    const QString path = hostilefiles::notPlainFile(dir.path(), kind, QStringLiteral("map.bmp"));
+    QVERIFY(!path.isEmpty());
     QElapsedTimer t;
     t.start();
     // Would block forever, or read without end, if it were opened for reading.

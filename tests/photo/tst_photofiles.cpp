@@ -7,14 +7,13 @@
 
 #include "photo/PhotoEditor.h"
 #include "photo/PhotoFile.h"
+#include "support/HostileFiles.h"
 
 #include <QBuffer>
-#include <QDir>
 #include <QElapsedTimer>
 #include <QImageWriter>
 #include <cstdio>
 #include <jpeglib.h>
-#include <sys/stat.h>
 
 namespace {
 
@@ -170,22 +169,18 @@ void TestPhotoFiles::truncatedFileNeverCrashes() {
 }
 
 void TestPhotoFiles::notAPhotoFile_data() {
-    QTest::addColumn<QString>("path"); // a name in the test's folder, or an absolute path
-    QTest::newRow("named pipe") << QStringLiteral("pipe.jpg");
-    QTest::newRow("folder") << QStringLiteral("folder.jpg");
-    QTest::newRow("/proc/self/mem") << QStringLiteral("/proc/self/mem");
-    QTest::newRow("/dev/zero") << QStringLiteral("/dev/zero");
+    QTest::addColumn<QString>("kind");
+    for (const char* kind : {"named pipe", "folder", "/proc/self/mem", "/dev/zero"})
+        QTest::newRow(kind) << QString::fromLatin1(kind);
 }
 
 // Chosen in the photo window, they change nothing, at once: a pipe with no writer
 // once held the window for ever.
 void TestPhotoFiles::notAPhotoFile() {
-    QFETCH(QString, path);
+    QFETCH(QString, kind);
     QTemporaryDir dir;
-    QCOMPARE(
-        ::mkfifo(QFile::encodeName(dir.filePath(QStringLiteral("pipe.jpg"))).constData(), 0600), 0);
-    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("folder.jpg")));
-    if (!path.startsWith(u'/')) path = dir.filePath(path);
+    const QString path = hostilefiles::notPlainFile(dir.path(), kind, QStringLiteral("photo.jpg"));
+    QVERIFY(!path.isEmpty());
     QElapsedTimer t;
     t.start();
     QVERIFY(!photofile::load(path));

@@ -2,11 +2,14 @@
 
 #include "support/WmfWriter.h"
 
+#include <QDir>
+#include <QFile>
 #include <QRandomGenerator>
 
 #include <cstdio>
 #include <cstdlib>
 #include <jpeglib.h>
+#include <sys/stat.h>
 
 namespace hostilefiles {
 
@@ -266,6 +269,27 @@ QByteArray rleBmp(QSize size) {
     for (quint32 c : {0x00FF0000u, 0x0000FF00u, 0x000000FFu, 0x00FFFF00u})
         put32(b, c);
     return b + pixels;
+}
+
+QString write(const QString& folder, const QString& name, const QByteArray& bytes) {
+    const QString path = QDir(folder).filePath(name);
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size()) return {};
+    return path;
+}
+
+QString notPlainFile(const QString& folder, const QString& kind, const QString& name) {
+    const QString path = QDir(folder).filePath(name);
+    const auto fifo = [](const QString& p) {
+        return ::mkfifo(QFile::encodeName(p).constData(), 0600) == 0;
+    };
+    if (kind == QStringLiteral("named pipe")) return fifo(path) ? path : QString();
+    if (kind == QStringLiteral("folder")) return QDir(folder).mkdir(name) ? path : QString();
+    if (kind == QStringLiteral("link to a named pipe")) {
+        const QString target = path + QStringLiteral(".pipe");
+        return fifo(target) && QFile::link(target, path) ? path : QString();
+    }
+    return kind;
 }
 
 } // namespace hostilefiles

@@ -34,4 +34,11 @@ QByteArray plainJpeg(QSize size, bool progressive, int quality = 80);
 // pixels, every row ended properly.
 QByteArray rleBmp(QSize size);
 
+// Writes the bytes to a file in folder: its path, empty when it could not be written.
+QString write(const QString& folder, const QString& name, const QByteArray& bytes);
+// Something that is not a plain file: "named pipe", "folder" or "link to a named
+// pipe" made in folder under name; any other kind is a path taken as it is
+// (/dev/zero, /proc/self/mem). Its path, empty when it could not be made.
+QString notPlainFile(const QString& folder, const QString& kind, const QString& name);
+
 } // namespace hostilefiles
