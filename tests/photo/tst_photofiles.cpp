@@ -13,7 +13,6 @@
 #include <QElapsedTimer>
 #include <QImageWriter>
 #include <cstdio>
-#include <jpeglib.h>
 
 namespace {
 
@@ -40,23 +39,7 @@ QByteArray qtJpeg(const QImage& img, bool progressive) {
 
 // A CMYK JPEG with the Adobe marker, its inks stored inverted as image programs do.
 QByteArray cmykJpeg(const QImage& img) {
-    jpeg_compress_struct cinfo;
-    jpeg_error_mgr jerr;
-    cinfo.err = jpeg_std_error(&jerr);
-    jpeg_create_compress(&cinfo);
-    unsigned char* out = nullptr;
-    unsigned long size = 0;
-    jpeg_mem_dest(&cinfo, &out, &size);
-    cinfo.image_width = JDIMENSION(img.width());
-    cinfo.image_height = JDIMENSION(img.height());
-    cinfo.input_components = 4;
-    cinfo.in_color_space = JCS_CMYK;
-    jpeg_set_defaults(&cinfo);
-    jpeg_set_colorspace(&cinfo, JCS_CMYK);
-    jpeg_set_quality(&cinfo, 95, TRUE);
-    jpeg_start_compress(&cinfo, TRUE);
-    std::vector<unsigned char> row(size_t(img.width()) * 4);
-    for (int y = 0; y < img.height(); ++y) {
+    return hostilefiles::libjpeg(img.size(), false, 95, true, [&img](int y, unsigned char* row) {
         for (int x = 0; x < img.width(); ++x) {
             const QRgb p = img.pixel(x, y);
             // Plain RGB to CMYK with no black, then inverted.
@@ -65,14 +48,7 @@ QByteArray cmykJpeg(const QImage& img) {
             row[size_t(x) * 4 + 2] = uchar(qBlue(p));
             row[size_t(x) * 4 + 3] = 255;
         }
-        JSAMPROW r = row.data();
-        jpeg_write_scanlines(&cinfo, &r, 1);
-    }
-    jpeg_finish_compress(&cinfo);
-    jpeg_destroy_compress(&cinfo);
-    QByteArray bytes(reinterpret_cast<const char*>(out), qsizetype(size));
-    std::free(out);
-    return bytes;
+    });
 }
 
 // An EXIF block saying "turn 90 degrees clockwise to show" (orientation 6), put

@@ -142,40 +142,6 @@ QByteArray repeatedFill() {
     return w.bytes();
 }
 
-// Compresses one grey picture with libjpeg, progressive when asked.
-QByteArray compress(QSize size, bool progressive, int quality) {
-    jpeg_compress_struct cinfo;
-    jpeg_error_mgr jerr;
-    cinfo.err = jpeg_std_error(&jerr);
-    jpeg_create_compress(&cinfo);
-    unsigned char* out = nullptr;
-    unsigned long length = 0;
-    jpeg_mem_dest(&cinfo, &out, &length);
-    cinfo.image_width = JDIMENSION(size.width());
-    cinfo.image_height = JDIMENSION(size.height());
-    cinfo.input_components = 3;
-    cinfo.in_color_space = JCS_RGB;
-    jpeg_set_defaults(&cinfo);
-    jpeg_set_quality(&cinfo, quality, TRUE);
-    if (progressive) jpeg_simple_progression(&cinfo);
-    jpeg_start_compress(&cinfo, TRUE);
-    std::vector<unsigned char> row(size_t(size.width()) * 3);
-    for (int x = 0; x < size.width(); ++x) {
-        row[size_t(x) * 3] = 40;
-        row[size_t(x) * 3 + 1] = uchar(120 + x % 64);
-        row[size_t(x) * 3 + 2] = 200;
-    }
-    while (cinfo.next_scanline < cinfo.image_height) {
-        JSAMPROW r = row.data();
-        jpeg_write_scanlines(&cinfo, &r, 1);
-    }
-    jpeg_finish_compress(&cinfo);
-    jpeg_destroy_compress(&cinfo);
-    QByteArray bytes(reinterpret_cast<const char*>(out), qsizetype(length));
-    std::free(out);
-    return bytes;
-}
-
 } // namespace
 
 QList<Case> metafiles() {
@@ -198,12 +164,50 @@ QByteArray metafile(const QString& name) {
     return {};
 }
 
+QByteArray libjpeg(QSize size, bool progressive, int quality, bool cmyk,
+                   const std::function<void(int y, unsigned char* row)>& row) {
+    jpeg_compress_struct cinfo;
+    jpeg_error_mgr jerr;
+    cinfo.err = jpeg_std_error(&jerr);
+    jpeg_create_compress(&cinfo);
+    unsigned char* out = nullptr;
+    unsigned long length = 0;
+    jpeg_mem_dest(&cinfo, &out, &length);
+    cinfo.image_width = JDIMENSION(size.width());
+    cinfo.image_height = JDIMENSION(size.height());
+    cinfo.input_components = cmyk ? 4 : 3;
+    cinfo.in_color_space = cmyk ? JCS_CMYK : JCS_RGB;
+    jpeg_set_defaults(&cinfo);
+    if (cmyk) jpeg_set_colorspace(&cinfo, JCS_CMYK);
+    jpeg_set_quality(&cinfo, quality, TRUE);
+    if (progressive) jpeg_simple_progression(&cinfo);
+    jpeg_start_compress(&cinfo, TRUE);
+    std::vector<unsigned char> line(size_t(size.width()) * size_t(cinfo.input_components));
+    while (cinfo.next_scanline < cinfo.image_height) {
+        row(int(cinfo.next_scanline), line.data());
+        JSAMPROW r = line.data();
+        jpeg_write_scanlines(&cinfo, &r, 1);
+    }
+    jpeg_finish_compress(&cinfo);
+    jpeg_destroy_compress(&cinfo);
+    QByteArray bytes(reinterpret_cast<const char*>(out), qsizetype(length));
+    std::free(out);
+    return bytes;
+}
+
 QByteArray plainJpeg(QSize size, bool progressive, int quality) {
-    return compress(size, progressive, quality);
+    // Grey-blue with a faint ripple across.
+    return libjpeg(size, progressive, quality, false, [w = size.width()](int, unsigned char* row) {
+        for (int x = 0; x < w; ++x) {
+            row[size_t(x) * 3] = 40;
+            row[size_t(x) * 3 + 1] = uchar(120 + x % 64);
+            row[size_t(x) * 3 + 2] = 200;
+        }
+    });
 }
 
 QByteArray jpegScanBomb(int width, int height, int scans) {
-    const QByteArray jpeg = compress(QSize(width, height), true, 50);
+    const QByteArray jpeg = plainJpeg(QSize(width, height), true, 50);
     // The segments: markers with their lengths, each scan's entropy-coded data
     // running up to the next marker that is not a stuffed or restart byte.
     QList<qsizetype> scanStarts;

@@ -8,6 +8,7 @@
 #include <QList>
 #include <QSize>
 #include <QString>
+#include <functional>
 
 namespace hostilefiles {
 
@@ -29,6 +30,10 @@ QByteArray metafile(const QString& name);
 QByteArray jpegScanBomb(int width, int height, int scans);
 // A baseline or progressive JPEG of one colour.
 QByteArray plainJpeg(QSize size, bool progressive, int quality = 80);
+// A JPEG compressed by libjpeg from rows the function fills: 3 bytes a pixel (RGB)
+// or 4 (CMYK, stored as image programs store it).
+QByteArray libjpeg(QSize size, bool progressive, int quality, bool cmyk,
+                   const std::function<void(int y, unsigned char* row)>& row);
 
 // A valid 8-bit run-length BMP: diagonal bands of colour, runs of up to 255
 // pixels, every row ended properly.
