@@ -13,9 +13,7 @@ LoadingIndicator::LoadingIndicator(PictureLoad& load, QWidget* window)
     setFrameStyle(QFrame::Box | QFrame::Plain);
     setLineWidth(2);
     setAutoFillBackground(true);
-    setStyleSheet(QStringLiteral("#loadingIndicator { background-color: #ffffc0; color: #000000; }"
-                                 "QPushButton { background-color: #ff8000; color: #000000;"
-                                 " padding: 2px 10px; }"));
+    restyle(kPointSize);
     lblyomikomi = new QLabel(QStringLiteral("よみこみちゅう…"), this);
     lblyomikomi->setAlignment(Qt::AlignCenter);
     cmdyameru = new QPushButton(QStringLiteral("やめる"), this);
@@ -48,9 +46,23 @@ LoadingIndicator::LoadingIndicator(PictureLoad& load, QWidget* window)
 }
 
 void LoadingIndicator::place() {
-    adjustSize();
     const QWidget* window = parentWidget();
+    // Large for a child's eyes, smaller only where the window is narrow.
+    int points = kPointSize;
+    restyle(points);
+    while (sizeHint().width() > window->width() - 4 && points > 6)
+        restyle(--points);
+    adjustSize();
     move((window->width() - width()) / 2, (window->height() - height()) / 2);
+}
+
+void LoadingIndicator::restyle(int points) {
+    // Set in the style sheet, which a window's own style sheet cannot then override.
+    setStyleSheet(QStringLiteral("#loadingIndicator { background-color: #ffffc0; }"
+                                 "QLabel { color: #000000; font-size: %1pt; }"
+                                 "QPushButton { background-color: #ff8000; color: #000000;"
+                                 " font-size: %1pt; padding: 3px 14px; }")
+                      .arg(points));
 }
 
 bool LoadingIndicator::eventFilter(QObject* watched, QEvent* e) {

@@ -16,6 +16,7 @@ class LoadingIndicator : public QFrame {
 public:
     // How long a read runs before the sign shows.
     static constexpr int kDelayMs = 300;
+    static constexpr int kPointSize = 14;
 
     LoadingIndicator(PictureLoad& load, QWidget* window);
 
@@ -27,6 +28,7 @@ protected:
 
 private:
     void place();
+    void restyle(int points);
 
     PictureLoad& load_;
     QTimer delay_;
