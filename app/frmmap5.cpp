@@ -13,7 +13,7 @@
 
 frmmap5::frmmap5(Services& s, QWidget* parent) : QMainWindow(parent), editor_(s) {
     installJapaneseFontSubstitutions();
-    setWindowTitle(QStringLiteral("ぽてまちVer 2.81"));
+    setWindowTitle(QStringLiteral("ぽてまちVer " POTEMACHI_VERSION));
     ui_.menus.build(menuBar());
     createControls();
     connectControls();

@@ -6,12 +6,20 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QIcon>
 #include <QLibraryInfo>
 #include <QTranslator>
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("potemachi"));
+    // Taskbars and Alt-Tab show our icon (the installed theme's, else the built-in
+    // one) and match the windows to the desktop file.
+    QIcon builtInIcon;
+    for (int size : {16, 22, 24, 32, 48, 64, 128, 256})
+        builtInIcon.addFile(QStringLiteral(":/appicon/potemachi-%1.png").arg(size));
+    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("potemachi"), builtInIcon));
+    QApplication::setDesktopFileName(QStringLiteral(POTEMACHI_APP_ID));
     const QString folder = findProgramFolder();
     QDir::setCurrent(folder);
 

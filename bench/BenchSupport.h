@@ -74,14 +74,19 @@ template <typename Fn> void timeAgainstMemcpy(benchmark::State& state, Fn&& fn) 
     timeAgainstMemcpy(state, std::forward<Fn>(fn), [] {});
 }
 
+// Brings up Qt headless, then runs the benchmarks.
+template <typename AppClass> int runBenchmarks(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    AppClass app(argc, argv);
+    memcpyBaselineSeconds();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
+
 // A main() that brings up Qt headless before the benchmarks run.
 #define POTEMACHI_BENCH_MAIN(AppClass)                                                             \
     int main(int argc, char** argv) {                                                              \
-        qputenv("QT_QPA_PLATFORM", "offscreen");                                                   \
-        AppClass app(argc, argv);                                                                  \
-        memcpyBaselineSeconds();                                                                   \
-        benchmark::Initialize(&argc, argv);                                                        \
-        benchmark::RunSpecifiedBenchmarks();                                                       \
-        benchmark::Shutdown();                                                                     \
-        return 0;                                                                                  \
+        return runBenchmarks<AppClass>(argc, argv);                                                \
     }

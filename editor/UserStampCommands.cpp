@@ -95,9 +95,15 @@ bool UserStampCommands::makeFrom(int slot, const QImage& source) {
     const QImage stamp = usp::stampFrom(source);
     const QImage black = usp::blacksakusei(stamp);
     const QString folder = dataFolder(services);
-    UserStampList list;
-    list.stampFile = editor_.map().userstampfile;
-    list.blackFile = editor_.map().userblackfile;
+    const QDir dir(folder);
+    const QString listPath = dir.filePath(QStringLiteral("userstamp.dat"));
+    // The list is rewritten from the file as it stands, so every line it holds
+    // stays; slots it has lost since the start keep the paths read then.
+    UserStampList list = UserStampList::read(listPath);
+    for (int i = list.linesRead; i < kSlots; ++i) {
+        list.stampFile[size_t(i)] = editor_.map().userstampfile[size_t(i)];
+        list.blackFile[size_t(i)] = editor_.map().userblackfile[size_t(i)];
+    }
     const auto k = size_t(slot);
     list.stampFile[k] = usp::storedPath(folder, usp::fileName(usp::Kind::Stamp, slot));
     list.blackFile[k] = usp::storedPath(folder, usp::fileName(usp::Kind::Black, slot));
@@ -108,17 +114,15 @@ bool UserStampCommands::makeFrom(int slot, const QImage& source) {
     StagedFiles files([&services](const QString& path, const QByteArray& bytes) {
         return services.writeFile(path, bytes);
     });
-    const QDir dir(folder);
     if (!files.stage(dir.filePath(usp::fileName(usp::Kind::Stamp, slot)), usp::bmpBytes(stamp)) ||
         !files.stage(dir.filePath(usp::fileName(usp::Kind::Black, slot)), usp::bmpBytes(black)) ||
-        !files.stage(dir.filePath(QStringLiteral("userstamp.dat")), list.serialize()) ||
-        !files.commit())
+        !files.stage(listPath, list.serialize()) || !files.commit())
         return false;
 
     StampPictures& st = editor_.canvas().stamps();
     st.userpic[k] = stamp;
     st.userblack[k] = black;
-    editor_.map().userstampfile = list.stampFile;
-    editor_.map().userblackfile = list.blackFile;
+    editor_.map().userstampfile[k] = list.stampFile[k];
+    editor_.map().userblackfile[k] = list.blackFile[k];
     return true;
 }

@@ -1,5 +1,7 @@
 #include "platform/QtServices.h"
 
+#include "platform/DialogFont.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QColorDialog>
@@ -21,9 +23,12 @@ QtServices::QtServices(QString programFolder) : folder_(std::move(programFolder)
                                            [this] { clipboardChanged(); });
 }
 
-QtServices::~QtServices() { QObject::disconnect(clipboardWatch_); }
+QtServices::~QtServices() {
+    QObject::disconnect(clipboardWatch_);
+}
 
-Services::Answer QtServices::messageBox(const QString& text, const QString& title, Buttons buttons) {
+Services::Answer QtServices::messageBox(const QString& text, const QString& title,
+                                        Buttons buttons) {
     QMessageBox box(QMessageBox::NoIcon, title, displayText(text),
                     buttons == Buttons::Ok ? QMessageBox::Ok : (QMessageBox::Yes | QMessageBox::No),
                     parent_);
@@ -32,9 +37,11 @@ Services::Answer QtServices::messageBox(const QString& text, const QString& titl
     return r == QMessageBox::Yes ? Answer::Yes : Answer::No;
 }
 
-QString QtServices::inputBox(const QString& prompt, const QString& title, const QString& defaultText) {
+QString QtServices::inputBox(const QString& prompt, const QString& title,
+                             const QString& defaultText) {
     bool ok = false;
-    const QString s = QInputDialog::getText(parent_, title, prompt, QLineEdit::Normal, defaultText, &ok);
+    const QString s =
+        QInputDialog::getText(parent_, title, prompt, QLineEdit::Normal, defaultText, &ok);
     return ok ? s : QString();
 }
 
@@ -72,14 +79,10 @@ std::optional<QColor> QtServices::chooseColor() {
 }
 
 std::optional<Services::FontChoice> QtServices::chooseFont(const FontChoice& current) {
-    QFont initial(current.face);
-    initial.setPointSizeF(current.size > 0 ? current.size : 9);
-    initial.setBold(current.bold);
-    initial.setItalic(current.italic);
     bool ok = false;
-    const QFont f = QFontDialog::getFont(&ok, initial, parent_);
+    const QFont f = QFontDialog::getFont(&ok, DialogFont::opening(current), parent_);
     if (!ok) return std::nullopt;
-    return FontChoice{f.family(), f.pointSizeF(), f.bold(), f.italic()};
+    return DialogFont::chosen(f, current);
 }
 
 QPrinter& QtServices::printer() {
@@ -126,16 +129,22 @@ bool QtServices::printImage(const QImage& page, int copies) {
     return p.end() && pr.printerState() != QPrinter::Error;
 }
 
-void QtServices::clipboardClear() { QApplication::clipboard()->clear(); }
+void QtServices::clipboardClear() {
+    QApplication::clipboard()->clear();
+}
 
-void QtServices::clipboardSetImage(const QImage& image) { QApplication::clipboard()->setImage(image); }
+void QtServices::clipboardSetImage(const QImage& image) {
+    QApplication::clipboard()->setImage(image);
+}
 
 bool QtServices::clipboardHasImage() {
     const QMimeData* d = QApplication::clipboard()->mimeData();
     return d && d->hasImage();
 }
 
-QImage QtServices::clipboardImage() { return QApplication::clipboard()->image(); }
+QImage QtServices::clipboardImage() {
+    return QApplication::clipboard()->image();
+}
 
 QSizeF QtServices::clipboardImageSizeHiMetric() {
     return clipboardHasImage() ? hiMetricSize(clipboardImage().size(), screenDpi()) : QSizeF();

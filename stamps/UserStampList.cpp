@@ -58,18 +58,26 @@ std::optional<QList<QString>> fields(const QString& line) {
 
 UserStampList UserStampList::parse(const QByteArray& bytes) {
     UserStampList list;
-    QString text = decode(bytes);
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    QList<QString> lines = text.split(u'\n');
+    QList<QByteArray> lines = bytes.split('\n');
     // The line end after the last line does not start another one.
     if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
-    for (const QString& line : lines) {
-        if (list.linesRead >= kSlots) break;
+    for (QByteArray& raw : lines) {
+        if (raw.endsWith('\r')) raw.chop(1);
+        if (list.linesRead >= kSlots) {
+            if (!raw.trimmed().isEmpty()) list.kept_ << raw;
+            continue;
+        }
         const size_t k = size_t(list.linesRead++);
-        const auto f = fields(line);
-        if (!f || f->size() != 2) continue;
-        list.stampFile[k] = f->at(0);
-        list.blackFile[k] = f->at(1);
+        Line line{raw, {}, {}, false};
+        // Each line is decoded on its own: a list written in Shift-JIS may have
+        // had UTF-8 lines added since.
+        const auto f = fields(decode(raw));
+        if (f && f->size() >= 2) {
+            line = Line{raw, f->at(0), f->at(1), true};
+            list.stampFile[k] = line.stamp;
+            list.blackFile[k] = line.black;
+        }
+        list.lines_[k] = std::move(line);
     }
     return list;
 }
@@ -84,18 +92,35 @@ bool UserStampList::representable(const QString& path) {
     return !path.contains(u'"') && !path.contains(u'\r') && !path.contains(u'\n');
 }
 
+bool UserStampList::keepsLine(int k) const {
+    const auto& line = lines_[size_t(k)];
+    return line && stampFile[size_t(k)] == line->stamp && blackFile[size_t(k)] == line->black;
+}
+
 bool UserStampList::representable() const {
     for (int k = 0; k < kSlots; ++k)
-        if (!representable(stampFile[size_t(k)]) || !representable(blackFile[size_t(k)]))
+        if (!keepsLine(k) &&
+            (!representable(stampFile[size_t(k)]) || !representable(blackFile[size_t(k)])))
             return false;
     return true;
 }
 
 QByteArray UserStampList::serialize() const {
     QByteArray out;
+    QList<QByteArray> kept = kept_;
     for (int k = 0; k < kSlots; ++k) {
+        const auto& line = lines_[size_t(k)];
+        if (keepsLine(k)) {
+            out += line->bytes + "\r\n";
+            continue;
+        }
         out += '"' + stampFile[size_t(k)].toUtf8() + "\",\"" + blackFile[size_t(k)].toUtf8() +
                "\"\r\n";
+        // The child chose this slot for a new stamp; what the program could not
+        // read there may still be someone's, so it is not thrown away.
+        if (line && !line->readable && !line->bytes.trimmed().isEmpty()) kept << line->bytes;
     }
+    for (const QByteArray& line : kept)
+        out += line + "\r\n";
     return out;
 }

@@ -6,6 +6,7 @@
 
 #include <QBuffer>
 #include <QDir>
+#include <QFileInfo>
 
 namespace userstamppicture {
 
@@ -14,10 +15,13 @@ namespace {
 // A stored stamp file: a BMP of at most a few kilobytes.
 constexpr qint64 kMaxStampFile = 1 << 20;
 
-// A stamp file in the data folder; one lying elsewhere (a link out of the folder)
-// or that is not a plain file is not read.
+// A stamp file, only when it is a plain file; one named in the data folder must
+// really lie there (a link out of the folder is not followed).
 QImage readBmp(const QString& path, const QString& folder) {
-    const auto bytes = regularfile::read(regularfile::openInFolder(path, folder), kMaxStampFile);
+    const bool inFolder = QFileInfo(QFileInfo(path).absolutePath()).canonicalFilePath() ==
+                          QFileInfo(folder).canonicalFilePath();
+    const auto bytes = regularfile::read(
+        inFolder ? regularfile::openInFolder(path, folder) : regularfile::open(path), kMaxStampFile);
     if (!bytes) return {};
     BmpDecoder::Options o;
     o.keep = QSize(kSize, kSize);
@@ -26,7 +30,8 @@ QImage readBmp(const QString& path, const QString& folder) {
     return stampFrom(decoded->image);
 }
 
-// The picture a stored path names, when it is a BMP in the data folder.
+// The picture a stored path names, wherever it lies: a list copied from a
+// program folder the child cannot write still names that folder's stamps.
 QImage readStored(const QString& path, const QString& folder) {
     if (path.isEmpty() || !path.endsWith(QStringLiteral(".bmp"), Qt::CaseInsensitive)) return {};
     return readBmp(path, folder);

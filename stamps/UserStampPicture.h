@@ -42,10 +42,11 @@ QString storedPath(const QString& folder, const QString& name);
 // The BMP file of a stamp or mask.
 QByteArray bmpBytes(const QImage& picture);
 
-// The stamp and mask of a slot as the list names them. Only plain BMP files lying
-// in the data folder are read (a link must lead to a file inside it); a named file that is missing
-// or unreadable is looked for under the slot's own name in the data folder (an install that moved),
-// and else the slot is empty: both pictures null.
+// The stamp and mask of a slot as the list names them: plain BMP files, read
+// wherever they lie, except that a file in the data folder must really lie there
+// (a link out of it is refused). A named file that is missing or unreadable is
+// looked for under the slot's own name in the data folder (an install that
+// moved), and else the slot is empty: both pictures null.
 struct Slot {
     QImage stamp, black;
     bool empty() const { return stamp.isNull() || black.isNull(); }

@@ -18,8 +18,11 @@ void frmuserPicture::paintEvent(QPaintEvent*) {
     p.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
+// Every press starts a new click. The release that ends a double click may never
+// arrive (the file dialog it opens takes it), so its mark must not outlive it.
 void frmuserPicture::mousePressEvent(QMouseEvent* e) {
     pressed_ = true;
+    inDoubleClick_ = false;
     e->accept();
 }
 

@@ -1,5 +1,7 @@
 #include "text/AnthyConverter.h"
 
+#include "text/MapDictionary.h"
+
 #include <QByteArray>
 #include <QDir>
 #include <QMutex>
@@ -27,18 +29,22 @@ QMutex& libraryLock() {
 void quietLogger(int, const char*) {}
 
 // Starts the library with its home in the given folder, once per process.
-bool startLibrary(const QString& home) {
+bool startLibrary(const QString& home, AnthyConverter::MapWords mapWords) {
     QMutexLocker lock(&libraryLock());
     Library& lib = library();
     if (lib.tried) return lib.running;
     lib.tried = true;
     if (home.isEmpty() || !QDir().mkpath(home)) return false;
+    // The map words are in place (or brought up to date) before the library looks
+    // anything up; when they cannot be written, conversion goes on without them.
+    if (mapWords == AnthyConverter::MapWords::Install)
+        MapDictionary::install(home, MapDictionary::shippedDictionary());
     const QByteArray path = QDir(home).absolutePath().toLocal8Bit();
     // The home must be in place before the library reads its configuration.
     anthy_conf_override("HOME", path.constData());
     anthy_set_logger(quietLogger, 0);
     if (anthy_init() != 0) return false;
-    anthy_set_personality("potemachi");
+    anthy_set_personality(AnthyConverter::personality);
     lib.running = true;
     lib.home = QDir(home).absolutePath();
     return true;
@@ -54,8 +60,8 @@ QString segmentText(anthy_context_t ctx, int seg, int cand) {
 
 } // namespace
 
-AnthyConverter::AnthyConverter(const QString& home) {
-    if (!startLibrary(home)) return;
+AnthyConverter::AnthyConverter(const QString& home, MapWords mapWords) {
+    if (!startLibrary(home, mapWords)) return;
     ctx_ = anthy_create_context();
     if (ctx_) anthy_context_set_encoding(ctx_, ANTHY_UTF8_ENCODING);
 }

@@ -4,9 +4,13 @@
 // folder is set before the library starts, so the user's own Anthy settings are
 // never read or written.
 //
+// Before the library starts, the map words (MapDictionary) are put into the home,
+// or brought up to date, so the places a child writes on a map come first.
+//
 // The library is started once per process, with the home of the first converter
-// made; later converters share it (and their home argument is ignored). When it
-// cannot start, ok() is false and every conversion gives nothing.
+// made; later converters share it (and their arguments are ignored). When it
+// cannot start, ok() is false and every conversion gives nothing; when the map
+// words cannot be written, conversion goes on without them.
 #pragma once
 
 #include <QList>
@@ -17,7 +21,13 @@ struct anthy_context;
 
 class AnthyConverter {
 public:
-    explicit AnthyConverter(const QString& home);
+    // Whether starting the library installs the map words (Skip measures the
+    // library without them).
+    enum class MapWords { Install, Skip };
+    // The name under which Anthy keeps this program's data in the home.
+    static constexpr const char* personality = "potemachi";
+
+    explicit AnthyConverter(const QString& home, MapWords mapWords = MapWords::Install);
     ~AnthyConverter();
     AnthyConverter(const AnthyConverter&) = delete;
     AnthyConverter& operator=(const AnthyConverter&) = delete;

@@ -1,5 +1,7 @@
 #include "text/KeyboardLayout.h"
 
+#include <QHash>
+
 namespace {
 
 // Every table lists its 85 captions in key order: five keys a column, the columns
@@ -120,4 +122,21 @@ QString KeyboardLayout::romaji(int k) {
     // Both blank keys send the ideographic space, whatever blank they show.
     if (k == 37 || k == 39) return QStringLiteral("\u3000");
     return QString::fromLatin1(romajiKeys[k - 1]);
+}
+
+QString KeyboardLayout::romajiFor(const QString& kana) {
+    // The key of each caption of the start-up table, looked up once.
+    static const QHash<QChar, int> keyOf = [] {
+        QHash<QChar, int> h;
+        for (int k = keyCount; k >= 1; --k)
+            h.insert(QChar(startupKeys[k - 1]), k);
+        return h;
+    }();
+    QString out;
+    for (QChar c : kana) {
+        const int k = keyOf.value(c);
+        if (k == 0) return {};
+        out += romaji(k);
+    }
+    return out;
 }

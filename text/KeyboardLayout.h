@@ -22,4 +22,7 @@ public:
     // The keystrokes key k stands for in the kanji layout: romaji such as "ka",
     // "lya" or "nn", the punctuation ",", "." and "/", or the ideographic space.
     static QString romaji(int k);
+    // The keystrokes that type a kana text on the kanji layout, key by key; ""
+    // when some character has no key there.
+    static QString romajiFor(const QString& kana);
 };

@@ -1,11 +1,14 @@
 #include "text/frmkeyboard.h"
 
+#include "platform/LabelButton.h"
 #include "platform/vbmath.h"
 #include "text/TextEditor.h"
-#include "platform/LabelButton.h"
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QInputMethod>
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QListWidget>
@@ -28,6 +31,9 @@ QFont japaneseFont(const QString& face, bool bold) {
     f.setBold(bold);
     return f;
 }
+
+// Room around each candidate of the list.
+constexpr int kCandidateSpacing = 3;
 
 QString colourStyle(QRgb colour) {
     return QStringLiteral("QPushButton { background-color: #%1; }")
@@ -128,11 +134,18 @@ frmkeyboard::frmkeyboard(TextHost& host, QWidget* parent, const QString& anthyHo
     connect(cmdiro, &QPushButton::clicked, this, [this] { cmdiro_Click(); });
     connect(cmdkettei, &QPushButton::clicked, this, [this] { cmdkettei_Click(); });
 
+    // The candidates run in one row laid over the text box's row, so no key or
+    // label is ever under them.
     candidateList = new QListWidget(client);
     candidateList->setFocusPolicy(Qt::NoFocus);
+    candidateList->setFlow(QListView::LeftToRight);
+    candidateList->setWrapping(false);
+    candidateList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    candidateList->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    candidateList->setSpacing(kCandidateSpacing);
     candidateList->setFont([] {
         QFont f = japaneseFont(QStringLiteral("ＭＳ ゴシック"), false);
-        f.setPointSizeF(18);
+        f.setPointSizeF(16);
         return f;
     }());
     candidateList->setStyleSheet(
@@ -291,6 +304,7 @@ void frmkeyboard::lblsuji_Click() {
 
 void frmkeyboard::focusText() {
     if (!Text1->hasFocus()) Text1->setFocus(Qt::OtherFocusReason);
+    commitDesktopPreedit();
 }
 
 void frmkeyboard::lbl1_Click(int k) {
@@ -309,9 +323,7 @@ void frmkeyboard::lbl1_Click(int k) {
     if (keys == QStringLiteral("\u3000")) {
         // The blank keys type the ideographic space straight into the text.
         commitComposition();
-        QInputMethodEvent e;
-        e.setCommitString(keys);
-        QCoreApplication::sendEvent(Text1, &e);
+        commitToText(keys);
         return;
     }
     kanji_.feed(keys);
@@ -337,9 +349,13 @@ void frmkeyboard::lblkaigyo_Click() {
     commitComposition();
 }
 
-void frmkeyboard::Label3_Click() { eraseAtCaret(true); }
+void frmkeyboard::Label3_Click() {
+    eraseAtCaret(true);
+}
 
-void frmkeyboard::Label2_Click() { eraseAtCaret(false); }
+void frmkeyboard::Label2_Click() {
+    eraseAtCaret(false);
+}
 
 // けす( BS ) and けす(DEL): during a composition both take the last letter off the
 // reading; otherwise the character before or after the caret, or the selection.
@@ -390,7 +406,7 @@ void frmkeyboard::showPreedit() {
     attrs << QInputMethodEvent::Attribute(QInputMethodEvent::Cursor, int(preedit.size()), 1,
                                           QVariant());
     QInputMethodEvent e(preedit, attrs);
-    QCoreApplication::sendEvent(Text1, &e);
+    sendToText(e);
 
     const QStringList cands = kanji_.candidates();
     if (cands.isEmpty()) {
@@ -400,26 +416,65 @@ void frmkeyboard::showPreedit() {
     candidateList->clear();
     candidateList->addItems(cands);
     candidateList->setCurrentRow(kanji_.candidateIndex());
-    const int rows = std::min(int(cands.size()), 6);
-    const int rowHeight = candidateList->sizeHintForRow(0);
-    const int width = std::max(160, candidateList->sizeHintForColumn(0) + 40);
-    // Under the caret, clear of the function labels on the right.
-    const int x =
-        std::clamp(Text1->x() + Text1->inputMethodQuery(Qt::ImCursorRectangle).toRect().left(), 0,
-                   520 - width);
-    candidateList->setGeometry(x, Text1->geometry().bottom() + 2, width, rows * rowHeight + 8);
-    candidateList->scrollToItem(candidateList->currentItem());
+    placeCandidates();
     candidateList->raise();
     candidateList->show();
+    candidateList->scrollToItem(candidateList->currentItem());
+}
+
+// The list lies in the text box's row beside the composition: after it when the
+// whole list fits there or that side is the wider, else before it. The composition
+// itself stays in sight; text the list covers shows again once it closes.
+void frmkeyboard::placeCandidates() {
+    const QRect row = Text1->geometry();
+    const int frame = 2 * candidateList->frameWidth();
+    int needed = frame;
+    for (int i = 0; i < candidateList->count(); ++i)
+        needed += candidateList->sizeHintForIndex(candidateList->model()->index(i, 0)).width() +
+                  2 * kCandidateSpacing;
+    const int caret = Text1->inputMethodQuery(Qt::ImCursorRectangle).toRect().right();
+    const int after = row.left() + caret + 4;
+    const int before = after - 8 - QFontMetrics(Text1->font()).horizontalAdvance(kanji_.preedit());
+    const int roomAfter = row.right() + 1 - after;
+    const int roomBefore = before - row.left();
+    if (roomAfter >= needed || roomAfter >= roomBefore) {
+        candidateList->setGeometry(after, row.top(), std::min(needed, roomAfter), row.height());
+    } else {
+        const int width = std::min(needed, roomBefore);
+        candidateList->setGeometry(before - width, row.top(), width, row.height());
+    }
 }
 
 void frmkeyboard::commitComposition() {
     candidateList->hide();
     if (!kanji_.composing()) return;
-    const QString text = kanji_.commit();
+    commitToText(kanji_.commit());
+}
+
+void frmkeyboard::commitToText(const QString& text) {
     QInputMethodEvent e;
     e.setCommitString(text);
+    sendToText(e);
+}
+
+void frmkeyboard::sendToText(QInputMethodEvent& e) {
+    ownImEvent_ = true;
     QCoreApplication::sendEvent(Text1, &e);
+    ownImEvent_ = false;
+}
+
+// A desktop input method's pending text is put into the box before a soft key
+// acts, as a click into the box does, so it is neither lost nor typed over.
+void frmkeyboard::commitDesktopPreedit() {
+    if (desktopPreedit_.isEmpty()) return;
+    QGuiApplication::inputMethod()->commit();
+    if (desktopPreedit_.isEmpty()) return;
+    // No input method answered: the text it showed goes in as it stands, and the
+    // input method lets go of it.
+    const QString pending = desktopPreedit_;
+    desktopPreedit_.clear();
+    commitToText(pending);
+    QGuiApplication::inputMethod()->reset();
 }
 
 void frmkeyboard::caretToEnd() {
@@ -452,6 +507,7 @@ void frmkeyboard::mnutate_Click() {
 
 void frmkeyboard::cmdkettei_Click() {
     if (finished_) return;
+    commitDesktopPreedit();
     commitComposition();
     finished_ = true;
     handover_.decide(Text1->text());
@@ -480,9 +536,12 @@ bool frmkeyboard::event(QEvent* e) {
 }
 
 // A click into the text box while composing would make the box commit the
-// preedit on its own; it is committed through the input method first.
+// preedit on its own; it is committed through the input method first. The
+// desktop input method's pending text is followed, so a soft key can commit it.
 bool frmkeyboard::eventFilter(QObject* watched, QEvent* e) {
     if (watched == Text1 && e->type() == QEvent::MouseButtonPress && kanji_.composing())
         commitComposition();
+    if (watched == Text1 && e->type() == QEvent::InputMethod && !ownImEvent_)
+        desktopPreedit_ = static_cast<QInputMethodEvent*>(e)->preeditString();
     return QDialog::eventFilter(watched, e);
 }

@@ -3,7 +3,8 @@
 // decide buttons and the menus "えらぶ" and "オプション". A child writes with the
 // mouse alone; the kanji layout converts through the built-in input method
 // (KanjiInput), so no desktop input method is needed, while one that is set up
-// still works in the text box. Opened modally for the text tool; what it hands to
+// still works in the text box: what it holds pending is committed before a soft
+// key acts. Opened modally for the text tool; what it hands to
 // the map goes through a TextHost.
 #pragma once
 
@@ -17,6 +18,7 @@
 #include <memory>
 
 class QAction;
+class QInputMethodEvent;
 class QLineEdit;
 class QListWidget;
 class QMenu;
@@ -62,7 +64,7 @@ public:
     QPushButton* cmdookisa = nullptr;
     QPushButton* cmdiro = nullptr;
     QPushButton* cmdkettei = nullptr;
-    QListWidget* candidateList = nullptr; // the kanji candidates beside the text box
+    QListWidget* candidateList = nullptr; // the kanji candidates, in the text box's row
 
     // kanjiflag: -1 while the kanji layout is current, 0 otherwise.
     int kanjiflag = 0;
@@ -103,12 +105,18 @@ private:
     void switchLayout(KeyboardLayout::Table table, bool kanji, LabelButton* tab);
     void setCaptions(KeyboardLayout::Table table);
     void wirePressedLook(LabelButton* label, bool key);
-    // Hands the focus back to the text box before anything is sent to it.
+    // Hands the focus back to the text box before anything is sent to it, with a
+    // desktop input method's pending text committed.
     void focusText();
+    void commitDesktopPreedit();
     // Shows the composition as the text box's preedit and updates the list.
     void showPreedit();
+    void placeCandidates();
     // Puts the pending composition into the text.
     void commitComposition();
+    void commitToText(const QString& text);
+    // The keyboard's own input-method events, told apart from the desktop's.
+    void sendToText(QInputMethodEvent& e);
     void caretToEnd();
 
     TextHost& host_;
@@ -117,4 +125,6 @@ private:
     KanjiInput kanji_;
     KeyboardLayout::Table table_ = KeyboardLayout::Table::Startup;
     bool finished_ = false;
+    bool ownImEvent_ = false;
+    QString desktopPreedit_; // what a desktop input method shows in the box, not yet committed
 };

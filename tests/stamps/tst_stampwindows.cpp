@@ -52,6 +52,15 @@ void pressInBox(frmstamp* s, QPoint inBox) {
               Qt::LeftButton);
 }
 
+// A red 32 x 32 bitmap a child may make a stamp from.
+QString redPicture(WindowFixture& f) {
+    QImage red(32, 32, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    const QString file = f.dir.filePath(QStringLiteral("red.bmp"));
+    red.save(file, "BMP");
+    return file;
+}
+
 bool paletteMarksNone(WindowFixture& f) {
     for (ImageButton* b : f.w->controls().imgtool)
         if (!b->border()) return false;
@@ -69,6 +78,8 @@ private slots:
     void scaleButtonsMirrorLabels();
     void clickChoosesSlot();
     void doubleClickAndTsukuruMake();
+    void clickAfterDoubleClick_data();
+    void clickAfterDoubleClick();
     void closingKeepsTool();
     void modalWindowBlocksUserWindow();
     void bigStampPress_data();
@@ -181,10 +192,7 @@ void TestStampWindows::clickChoosesSlot() {
 void TestStampWindows::doubleClickAndTsukuruMake() {
     WindowFixture f;
     frmuser* u = openUserWindow(f);
-    QImage red(32, 32, QImage::Format_RGB32);
-    red.fill(Qt::red);
-    const QString file = f.dir.filePath(QStringLiteral("red.bmp"));
-    QVERIFY(red.save(file, "BMP"));
+    const QString file = redPicture(f);
     f.services.fileAnswers.push_back(file);
     doubleClick(u->pic1[3]);
     QCOMPARE(f.w->editor().map().userbango, 3);
@@ -201,6 +209,33 @@ void TestStampWindows::doubleClickAndTsukuruMake() {
     u->mnutukuru->trigger();
     QCOMPARE(u->pic1[6]->picture().pixel(10, 10), qRgb(255, 0, 0));
     QCOMPARE(f.services.fileRequests.size(), 3);
+}
+
+void TestStampWindows::clickAfterDoubleClick_data() {
+    QTest::addColumn<bool>("made");
+    QTest::newRow("dialog cancelled") << false;
+    QTest::newRow("stamp made") << true;
+}
+
+// The file dialog a double click opens takes the release that ends it; the next
+// click on that slot must still choose it.
+void TestStampWindows::clickAfterDoubleClick() {
+    QFETCH(bool, made);
+    WindowFixture f;
+    frmuser* u = openUserWindow(f);
+    const QString file = redPicture(f);
+    f.services.fileAnswers.push_back(made ? std::optional<QString>(file) : std::nullopt);
+    click(u->pic1[7]);
+    sendMouse(u->pic1[7], QEvent::MouseButtonDblClick, QPoint(5, 5), Qt::LeftButton,
+              Qt::LeftButton);
+    QCOMPARE(f.services.fileRequests.size(), 1);
+    QCOMPARE(u->pic1[7]->picture().isNull(), !made);
+    click(u->pic1[0]);
+    QCOMPARE(f.w->editor().map().userbango, 0);
+    click(u->pic1[7]);
+    QCOMPARE(f.w->editor().map().userbango, 7);
+    QCOMPARE(u->Shape1->geometry(), u->pic1[7]->geometry());
+    QCOMPARE(f.services.fileRequests.size(), 1);
 }
 
 void TestStampWindows::closingKeepsTool() {

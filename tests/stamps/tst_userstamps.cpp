@@ -4,6 +4,7 @@
 // of the folder), and state 16 once the window is closed.
 #include "editor/MapEditor.h"
 #include "editor/UserStampCommands.h"
+#include "platform/ProgramFolder.h"
 #include "stamps/UserStampList.h"
 #include "stamps/UserStampPicture.h"
 #include "support/ScriptedServices.h"
@@ -365,6 +366,9 @@ private slots:
     void slotsFoundAgain_data();
     void slotsFoundAgain();
     void linksAndPipesInTheFolder();
+    void listWithMoreFieldsKeepsEveryStamp();
+    void stampsOfAFolderTheChildCannotWrite_data();
+    void stampsOfAFolderTheChildCannotWrite();
     void whiteInsideFigureIsTransparent();
     void afterWindowClosedPressReloadsSlot_data();
     void afterWindowClosedPressReloadsSlot();
@@ -556,7 +560,7 @@ void TestUserStamps::slotsFoundAgain_data() {
         << "/old/place/userstamp6.bmp" << true << true;
     QTest::newRow("listed file missing, none in the folder")
         << "/old/place/userstamp6.bmp" << false << false;
-    QTest::newRow("BMP outside the folder is not read") << "OUTSIDE" << false << false;
+    QTest::newRow("BMP outside the folder is read") << "OUTSIDE" << false << true;
     QTest::newRow("not a BMP name") << "PROGRAM/userstamp6.png" << false << false;
 }
 
@@ -576,7 +580,7 @@ void TestUserStamps::slotsFoundAgain() {
     listed.replace(QStringLiteral("OUTSIDE"), outside);
     listed.replace(QStringLiteral("PROGRAM"), r.services.folder);
     QString black = listed;
-    black.replace(QStringLiteral("userstamp"), QStringLiteral("userblack"));
+    black.replace(QStringLiteral("/userstamp6"), QStringLiteral("/userblack6"));
     UserStampList list;
     list.stampFile[6] = listed;
     list.blackFile[6] = black;
@@ -632,6 +636,103 @@ void TestUserStamps::linksAndPipesInTheFolder() {
     QVERIFY(r.userpic(5).isNull());
     QCOMPARE(rgb(r.userpic(6)), stamp);
     QVERIFY(r.userpic(7).isNull());
+}
+
+// Lines with a third field: every slot shows its stamp, and making one more
+// changes only that slot's line.
+void TestUserStamps::listWithMoreFieldsKeepsEveryStamp() {
+    Rig r(false);
+    QByteArray list;
+    QList<QImage> stamps;
+    for (int i = 0; i < 10; ++i) {
+        const QImage stamp = expected({{QRect(i, i, 5, 5), i % 2 ? kRed : kBlue}});
+        stamps << stamp;
+        const QString name = usp::fileName(usp::Kind::Stamp, i);
+        const QString black = usp::fileName(usp::Kind::Black, i);
+        QVERIFY(stamp.save(r.programFile(name), "BMP"));
+        QVERIFY(maskOf(stamp).save(r.programFile(black), "BMP"));
+        list += "\"" + r.programFile(name).toUtf8() + "\",\"" + r.programFile(black).toUtf8() +
+                "\",\"" + QByteArray::number(i * 7) + "\"\r\n";
+    }
+    Rig::write(r.programFile(QStringLiteral("userstamp.dat")), list);
+    r.restart();
+    UserStampCommands(*r.editor).loadSlots();
+    for (int i = 0; i < 10; ++i)
+        QCOMPARE(rgb(r.userpic(i)), stamps[i]);
+
+    const Source s = gif20();
+    Rig::write(r.picture(s.name), s.bytes);
+    QVERIFY(r.make(4, r.picture(s.name)));
+    const QList<QByteArray> before = list.split('\n');
+    const QList<QByteArray> after = r.folderBytes()[QStringLiteral("userstamp.dat")].split('\n');
+    QCOMPARE(after.size(), before.size());
+    for (int i = 0; i < 10; ++i)
+        if (i != 4) QCOMPARE(after[i], before[i]);
+    QVERIFY(after[4].startsWith("\"" + r.programFile(QStringLiteral("userstamp4.bmp")).toUtf8()));
+    r.restart();
+    UserStampCommands(*r.editor).loadSlots();
+    for (int i = 0; i < 10; ++i)
+        QCOMPARE(rgb(r.userpic(i)), i == 4 ? s.stamp : stamps[i]);
+}
+
+void TestUserStamps::stampsOfAFolderTheChildCannotWrite_data() {
+    QTest::addColumn<bool>("installed");
+    QTest::newRow("installed, stamps shipped beside the template") << true;
+    QTest::newRow("read-only program folder") << false;
+}
+
+// The program keeps its list in the per-user folder; the stamps the copied list
+// names stay where they are and still show, and a new stamp goes to the user's
+// folder without disturbing the other lines.
+void TestUserStamps::stampsOfAFolderTheChildCannotWrite() {
+    QFETCH(bool, installed);
+    if (!installed && ::geteuid() == 0) QSKIP("root writes into read-only folders");
+    QTemporaryDir dir;
+    const QString exe = dir.filePath(QStringLiteral("bin"));
+    const QString shared =
+        installed ? QDir::cleanPath(exe + u'/' + QLatin1String(kInstalledDataDir)) : exe;
+    QVERIFY(QDir().mkpath(exe) && QDir().mkpath(shared));
+    const QImage a = expected({{QRect(3, 3, 9, 9), kRed}}),
+                 b = expected({{QRect(0, 20, 32, 4), kBlue}});
+    UserStampList list;
+    for (const auto& [slot, img] : {std::pair{1, a}, std::pair{8, b}}) {
+        const QString stamp = QDir(shared).filePath(usp::fileName(usp::Kind::Stamp, slot));
+        const QString black = QDir(shared).filePath(usp::fileName(usp::Kind::Black, slot));
+        QVERIFY(img.save(stamp, "BMP") && maskOf(img).save(black, "BMP"));
+        list.stampFile[size_t(slot)] = stamp;
+        list.blackFile[size_t(slot)] = black;
+    }
+    Rig::write(QDir(shared).filePath(QStringLiteral("userstamp.dat")), list.serialize());
+    if (!installed) QVERIFY(QFile::setPermissions(exe, QFile::ReadOwner | QFile::ExeOwner));
+    const QString home = dir.filePath(QStringLiteral("home/potemachi"));
+    const QString folder = chooseProgramFolder(exe, home);
+    QFile::setPermissions(exe, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QCOMPARE(folder, home);
+
+    ScriptedServices services;
+    services.folder = folder;
+    MapEditor editor(services);
+    editor.startValues();
+    QVERIFY(editor.readUserStamps());
+    UserStampCommands commands(editor);
+    commands.loadSlots();
+    const StampPictures& st = editor.canvas().stamps();
+    QCOMPARE(rgb(st.userpic[1]), a);
+    QCOMPARE(rgb(st.userblack[8]), maskOf(b));
+    QVERIFY(st.userpic[0].isNull());
+
+    const QImage red = expected({{QRect(0, 0, 32, 32), kRed}});
+    const QString picture = dir.filePath(QStringLiteral("red.bmp"));
+    QVERIFY(red.save(picture, "BMP"));
+    services.fileAnswers.push_back(picture);
+    QVERIFY(commands.make(5));
+    QVERIFY(commands.load().wait());
+    QVERIFY(QFile::exists(QDir(home).filePath(QStringLiteral("userstamp5.bmp"))));
+    const UserStampList written =
+        UserStampList::read(QDir(home).filePath(QStringLiteral("userstamp.dat")));
+    QCOMPARE(written.stampFile[1], list.stampFile[1]);
+    QCOMPARE(written.blackFile[8], list.blackFile[8]);
+    QCOMPARE(written.stampFile[5], QDir(home).filePath(QStringLiteral("userstamp5.bmp")));
 }
 
 void TestUserStamps::whiteInsideFigureIsTransparent() {

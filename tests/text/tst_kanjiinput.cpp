@@ -16,17 +16,9 @@ namespace {
 // The romaji the kanji layout's keys send for a kana text, so the tests type
 // exactly as a child pressing the keys would.
 QString keysFor(const QString& kana) {
-    QString out;
-    for (QChar c : kana) {
-        bool found = false;
-        for (int k = 1; k <= KeyboardLayout::keyCount && !found; ++k)
-            if (KeyboardLayout::caption(KeyboardLayout::Table::Startup, k) == QString(c)) {
-                out += KeyboardLayout::romaji(k);
-                found = true;
-            }
-        if (!found) qFatal("no key for %s", qPrintable(QString(c)));
-    }
-    return out;
+    const QString keys = KeyboardLayout::romajiFor(kana);
+    if (keys.isEmpty()) qFatal("no keys for %s", qPrintable(kana));
+    return keys;
 }
 
 } // namespace
@@ -103,6 +95,24 @@ private slots:
         r.feed(keys);
         QTEST(r.kana(), "kana");
         QTEST(r.pending(), "pending");
+    }
+
+    // Every kana key's keystrokes type that kana back; a text with a character no
+    // key of the kanji layout has gets no keystrokes at all.
+    void keystrokesTypeTheKana() {
+        QString all;
+        for (int k = 1; k <= KeyboardLayout::keyCount; ++k) {
+            const QString c = KeyboardLayout::caption(KeyboardLayout::Table::Startup, k);
+            if (c[0] >= u'\u3041' && c[0] <= u'\u309F') all += c;
+        }
+        QCOMPARE(all.size(), 80);
+        RomajiComposer r;
+        r.feed(KeyboardLayout::romajiFor(all));
+        r.flush();
+        QCOMPARE(r.kana(), all);
+        QCOMPARE(KeyboardLayout::romajiFor(QStringLiteral("がっこう")), QStringLiteral("galtukou"));
+        QCOMPARE(KeyboardLayout::romajiFor(QStringLiteral("らーめん")), QString());
+        QCOMPARE(KeyboardLayout::romajiFor(QStringLiteral("バス")), QString());
     }
 
     void composerEditing() {

@@ -2,12 +2,13 @@
 // its controls and keys, the pressed looks, typing and deleting through the keys,
 // kanji through the built-in input method, and how 決定, やめる and the close box
 // end it.
+#include "platform/LabelButton.h"
 #include "support/RecordingTextHost.h"
 #include "text/VerticalText.h"
 #include "text/frmkeyboard.h"
-#include "platform/LabelButton.h"
 
 #include <QApplication>
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
@@ -99,12 +100,11 @@ private slots:
         Host h;
         auto kb = open(h);
         kb->Text1->setText(QStringLiteral("あい"));
-        LabelButton* const tabs[] = {kb->lblkanji, kb->lblhiragana, kb->lblkatakana,
-                                          kb->lblsuji};
+        LabelButton* const tabs[] = {kb->lblkanji, kb->lblhiragana, kb->lblkatakana, kb->lblsuji};
         const QHash<QString, LabelButton*> byName = {{"lblkanji", kb->lblkanji},
-                                                          {"lblhiragana", kb->lblhiragana},
-                                                          {"lblkatakana", kb->lblkatakana},
-                                                          {"lblsuji", kb->lblsuji}};
+                                                     {"lblhiragana", kb->lblhiragana},
+                                                     {"lblkatakana", kb->lblkatakana},
+                                                     {"lblsuji", kb->lblsuji}};
         LabelButton* const chosen = byName.value(tab);
         // From another layout, so the switch really changes something.
         click(kb->lblsuji == chosen ? kb->lblkanji : kb->lblsuji);
@@ -178,10 +178,13 @@ private slots:
         QCOMPARE(kb->lblsuji->font().pointSizeF(), 14.4);
         QCOMPARE(kb->cmdkettei->font().pointSizeF(), 14.4);
         // The installed IPA faces stand in: fixed mincho for the keys, the
-        // proportional faces for the tabs and the deletion labels.
-        QCOMPARE(QFontInfo(kb->lbl1[1]->font()).family(), QStringLiteral("IPAMincho"));
-        QCOMPARE(QFontInfo(kb->lblkanji->font()).family(), QStringLiteral("IPAPGothic"));
-        QCOMPARE(QFontInfo(kb->Label3->font()).family(), QStringLiteral("IPAPMincho"));
+        // proportional faces for the tabs and the deletion labels (named as the
+        // desktop's language names them).
+        const auto ipa = [](const char* face) { return QFontInfo(QFont(face)).family(); };
+        QCOMPARE(QFontInfo(kb->lbl1[1]->font()).family(), ipa("IPAMincho"));
+        QCOMPARE(QFontInfo(kb->lblkanji->font()).family(), ipa("IPAPGothic"));
+        QCOMPARE(QFontInfo(kb->Label3->font()).family(), ipa("IPAPMincho"));
+        QVERIFY(ipa("IPAMincho") != ipa("IPAPGothic"));
     }
 
     void typingAtTheCaret_data() {
@@ -296,6 +299,94 @@ private slots:
         // The blank keys send the ideographic space in this layout.
         click(kb->lbl1[39]);
         QCOMPARE(kb->Text1->text(), QStringLiteral("ちず学校\u3000"));
+    }
+
+    // The candidate list leaves every key and label free: a click on a key while
+    // it is open types that key.
+    void candidateListCoversNoKey_data() {
+        QTest::addColumn<QString>("before");
+        QTest::newRow("empty text: the list after the composition") << "";
+        QTest::newRow("long text: the list before the composition")
+            << QStringLiteral("あ").repeated(24);
+    }
+    void candidateListCoversNoKey() {
+        QFETCH(QString, before);
+        Host h;
+        auto kb = open(h);
+        kb->Text1->setText(before);
+        click(kb->lblkanji);
+        typeKana(*kb, QStringLiteral("はなや"));
+        click(kb->lblhenkan);
+        QVERIFY(kb->candidateList->isVisible());
+        QVERIFY(kb->candidateList->count() >= 2);
+        const QRect list = kb->candidateList->geometry();
+        QVERIFY(list.width() > 0);
+        const auto inClient = [&](QWidget* w) {
+            return QRect(w->mapTo(kb->client, QPoint(0, 0)), w->size());
+        };
+        QList<QWidget*> controls{kb->lblkanji,  kb->lblhiragana, kb->lblkatakana, kb->lblsuji,
+                                 kb->lblhenkan, kb->lblenter,    kb->Label3,      kb->Label2,
+                                 kb->cmdookisa, kb->cmdiro,      kb->cmdkettei};
+        for (int k = 1; k <= KeyboardLayout::keyCount; ++k)
+            controls << kb->lbl1[k];
+        for (QWidget* w : controls) {
+            QVERIFY2(!list.intersects(inClient(w)),
+                     qPrintable(QStringLiteral("control %1").arg(controls.indexOf(w))));
+            // Whatever is at the control's centre is the control.
+            const QPoint centre = inClient(w).center();
+            QCOMPARE(kb->client->childAt(centre), w);
+        }
+        // The composition stays in sight beside the list.
+        const QRect caret = kb->Text1->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+        QVERIFY(!list.contains(kb->Text1->mapTo(kb->client, caret.center())));
+        QCOMPARE(list.left() > kb->Text1->mapTo(kb->client, caret.center()).x(), before.isEmpty());
+
+        // ざ (key 56) sits where a list under the text box would lie.
+        const QPoint at = inClient(kb->lbl1[56]).center();
+        QWidget* hit = kb->client->childAt(at);
+        QTest::mouseClick(hit, Qt::LeftButton, {}, hit->mapFrom(kb->client, at));
+        QVERIFY(kb->kanjiInput().preedit().endsWith(QStringLiteral("ざ")));
+        QVERIFY(!kb->candidateList->isVisible());
+    }
+
+    // A desktop input method's pending text goes into the box before a soft key
+    // acts on it.
+    void desktopPreeditCommittedFirst_data() {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("composition");
+        QTest::newRow("ひらがな key") << "key"
+                                      << "ちずかなあ"
+                                      << "";
+        QTest::newRow("kanji key") << "kanji"
+                                   << "ちずかな"
+                                   << "か";
+        QTest::newRow("けす( BS )") << "bs"
+                                    << "ちずか"
+                                    << "";
+        QTest::newRow("決定") << "kettei"
+                              << "ちずかな"
+                              << "";
+    }
+    void desktopPreeditCommittedFirst() {
+        QFETCH(QString, action);
+        Host h;
+        auto kb = open(h);
+        kb->Text1->setText(QStringLiteral("ちず"));
+        if (action == u"kanji") click(kb->lblkanji);
+        QInputMethodEvent preedit(QStringLiteral("かな"), {});
+        QCoreApplication::sendEvent(kb->Text1, &preedit);
+        QCOMPARE(kb->Text1->text(), QStringLiteral("ちず"));
+        if (action == u"key") click(kb->lbl1[1]);   // あ
+        if (action == u"kanji") click(kb->lbl1[6]); // か
+        if (action == u"bs") click(kb->Label3);
+        if (action == u"kettei") kb->cmdkettei_Click();
+        QTEST(kb->Text1->text(), "text");
+        QTEST(kb->kanjiInput().preedit(), "composition");
+        if (action == u"kettei") QCOMPARE(h.moji, QStringLiteral("ちずかな"));
+        // Committed once: nothing more arrives later.
+        QCoreApplication::processEvents();
+        QTEST(kb->Text1->text(), "text");
     }
 
     // After a dialog button the keys still reach the text box, and 決定 takes a
