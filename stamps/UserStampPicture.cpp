@@ -20,8 +20,9 @@ constexpr qint64 kMaxStampFile = 1 << 20;
 QImage readBmp(const QString& path, const QString& folder) {
     const bool inFolder = QFileInfo(QFileInfo(path).absolutePath()).canonicalFilePath() ==
                           QFileInfo(folder).canonicalFilePath();
-    const auto bytes = regularfile::read(
-        inFolder ? regularfile::openInFolder(path, folder) : regularfile::open(path), kMaxStampFile);
+    const auto bytes = regularfile::read(inFolder ? regularfile::openInFolder(path, folder)
+                                                  : regularfile::open(path),
+                                         kMaxStampFile);
     if (!bytes) return {};
     BmpDecoder::Options o;
     o.keep = QSize(kSize, kSize);

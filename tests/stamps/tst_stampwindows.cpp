@@ -229,7 +229,8 @@ void TestStampWindows::clickAfterDoubleClick() {
     sendMouse(u->pic1[7], QEvent::MouseButtonDblClick, QPoint(5, 5), Qt::LeftButton,
               Qt::LeftButton);
     QCOMPARE(f.services.fileRequests.size(), 1);
-    QCOMPARE(u->pic1[7]->picture().isNull(), !made);
+    // A chosen picture is read on a worker; the box shows the stamp once it is made.
+    QTRY_COMPARE(u->pic1[7]->picture().isNull(), !made);
     click(u->pic1[0]);
     QCOMPARE(f.w->editor().map().userbango, 0);
     click(u->pic1[7]);

@@ -636,6 +636,12 @@ void TestUserStamps::linksAndPipesInTheFolder() {
     QVERIFY(r.userpic(5).isNull());
     QCOMPARE(rgb(r.userpic(6)), stamp);
     QVERIFY(r.userpic(7).isNull());
+    // The list itself, a link to a copy outside the folder, is not read either.
+    const QString outside = r.picture(QStringLiteral("userstamp.dat"));
+    QVERIFY(QFile::rename(r.programFile(QStringLiteral("userstamp.dat")), outside));
+    QVERIFY(QFile::link(outside, r.programFile(QStringLiteral("userstamp.dat"))));
+    QVERIFY(!UserStampList::read(r.programFile(QStringLiteral("userstamp.dat"))).complete());
+    QVERIFY(UserStampList::read(outside).complete());
 }
 
 // Lines with a third field: every slot shows its stamp, and making one more
