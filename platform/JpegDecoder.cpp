@@ -150,7 +150,9 @@ bool run(Context& c, const JpegDecoder::Options& o) {
             if (c.orientation != 1) break;
         }
     const QSize upright = turned(c.stored, c.orientation);
-    if (upright.isEmpty()) return false;
+    if (upright.isEmpty() || upright.width() > o.maxSide || upright.height() > o.maxSide ||
+        qint64(upright.width()) * upright.height() > o.maxPixels)
+        return false;
 
     // Decoded whole unless the part kept can be taken while reading: a reduction, or
     // the top-left part of a picture stored upright.

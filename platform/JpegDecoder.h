@@ -22,6 +22,9 @@ public:
     struct Options {
         QSize keep;
         Fit fit = Fit::Crop;
+        // Pictures whose header declares more (upright) are refused before decoding.
+        int maxSide = 65535;
+        qint64 maxPixels = qint64(65535) * 65535;
     };
     struct Result {
         QImage image; // Format_RGB32, upright

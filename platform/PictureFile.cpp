@@ -144,10 +144,13 @@ std::optional<Picture> decodeJpeg(const PictureSource& source, const Options& o)
     JpegDecoder::Options j;
     j.keep = o.keep;
     j.fit = o.fit == Fit::Reduce ? JpegDecoder::Fit::Reduce : JpegDecoder::Fit::Crop;
+    if (o.fit == Fit::Crop) {
+        // A map keeps to the sizes of every other picture; a photo is reduced.
+        j.maxSide = picturelimits::kMaxPictureSide;
+        j.maxPixels = picturelimits::kMaxPicturePixels;
+    }
     auto result = JpegDecoder::decode(source, j);
     if (!result) return std::nullopt;
-    // A map keeps to the sizes of every other picture; a photo is reduced.
-    if (o.fit == Fit::Crop && !picturelimits::pictureAllowed(result->size)) return std::nullopt;
     return Picture{std::move(result->image), result->size};
 }
 

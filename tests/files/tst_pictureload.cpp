@@ -172,6 +172,7 @@ void TestPictureLoad::headersBeyondLimitsAreRefused_data() {
     QTest::newRow("8193 wide") << bmpHeader(8193, 1, 24, 0, 8193 * 3 + 1) << false;
     QTest::newRow("8192 x 8193") << bmpHeader(8192, 8193, 8, 1, 8) << false;
     QTest::newRow("negative width") << bmpHeader(-5, 5, 24, 0, 100) << false;
+    QTest::newRow("JPEG 8193 wide") << hostilefiles::plainJpeg(QSize(8193, 8), false) << false;
     // Within the limits a truncated file opens, its missing rows white.
     QTest::newRow("8192 x 2, truncated") << bmpHeader(8192, 2, 24, 0, 30) << true;
 }
