@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
+#include <QtEndian>
 
 #include <cstdio>
 #include <cstdlib>
@@ -17,13 +18,14 @@ namespace {
 
 constexpr QRgb kRed = 0xFF0000, kBlue = 0x0000FF;
 
+// Little-endian words, as the files store them.
 void put16(QByteArray& a, int v) {
-    a.append(char(v & 0xFF));
-    a.append(char((v >> 8) & 0xFF));
+    const quint16 le = qToLittleEndian(quint16(v));
+    a.append(reinterpret_cast<const char*>(&le), 2);
 }
 void put32(QByteArray& a, quint32 v) {
-    put16(a, int(v & 0xFFFF));
-    put16(a, int(v >> 16));
+    const quint32 le = qToLittleEndian(v);
+    a.append(reinterpret_cast<const char*>(&le), 4);
 }
 
 // A 1000 x 1000 picture at 96 pixels per inch.
