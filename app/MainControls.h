@@ -49,9 +49,9 @@ struct MainControls {
     ImageButton* imgleft = nullptr;
     ImageButton* imgright = nullptr;
 
-    // Palette pictures: the variant icons, and the normal icons they replace.
-    QPixmap imgroadicon, imgkawaicon, imgkesigomuicon;
-    QPixmap imghozon2, imghozon4, Imghozon9;
+    // Palette pictures: the variant icon of each tool that has one, and the normal
+    // icon it replaces.
+    std::array<QPixmap, 12> variantIcons, normalIcons;
 
     MainMenus menus;
     QMenu* lastPopup = nullptr; // the pop-up menu opened last

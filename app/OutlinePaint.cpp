@@ -41,18 +41,18 @@ QRect grown(const QRectF& r, double margin) {
 } // namespace
 
 void paint(QPainter& p, const Overlays& ov) {
-    if (ov.Line1.visible) {
-        QPen pen(opaque(ov.Line1.colour));
-        pen.setWidth(std::max(1, ov.Line1.width));
+    if (ov.rubberLine.visible) {
+        QPen pen(opaque(ov.rubberLine.colour));
+        pen.setWidth(std::max(1, ov.rubberLine.width));
         pen.setCapStyle(Qt::RoundCap);
         p.setPen(pen);
-        p.drawLine(ov.Line1.line);
+        p.drawLine(ov.rubberLine.line);
     }
-    paintShape(p, ov.Shape6);
-    paintShape(p, ov.Shape2);
-    paintShape(p, ov.Shape3);
-    paintShape(p, ov.Shape4);
-    paintShape(p, ov.Shape5);
+    paintShape(p, ov.shapeBand);
+    paintShape(p, ov.textOutline);
+    paintShape(p, ov.selectionFrame);
+    paintShape(p, ov.stampOutline);
+    paintShape(p, ov.penOutline);
 }
 
 QRect bounds(const OverlayLine& line) {
@@ -71,10 +71,10 @@ QRect bounds(const OverlayShape& shape) {
 
 QRect changed(const Overlays& shown, const Overlays& now) {
     QRect r;
-    if (shown.Line1 != now.Line1) r |= bounds(shown.Line1) | bounds(now.Line1);
-    const OverlayShape Overlays::*shapes[] = {&Overlays::Shape2, &Overlays::Shape3,
-                                              &Overlays::Shape4, &Overlays::Shape5,
-                                              &Overlays::Shape6};
+    if (shown.rubberLine != now.rubberLine) r |= bounds(shown.rubberLine) | bounds(now.rubberLine);
+    const OverlayShape Overlays::*shapes[] = {&Overlays::textOutline, &Overlays::selectionFrame,
+                                              &Overlays::stampOutline, &Overlays::penOutline,
+                                              &Overlays::shapeBand};
     for (auto s : shapes)
         if (shown.*s != now.*s) r |= bounds(shown.*s) | bounds(now.*s);
     return r;

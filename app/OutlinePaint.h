@@ -10,8 +10,9 @@ class QPainter;
 
 namespace outlinepaint {
 
-// Paints every visible outline in the order they stack: Line1, then Shape6,
-// Shape2, Shape3, Shape4 and Shape5 on top.
+// Paints every visible outline in the order they stack: the rubber line, then the
+// shape band, the text outline, the selection frame, the stamp outline and the pen
+// outline on top.
 void paint(QPainter& p, const Overlays& ov);
 
 // Widget pixels the outline may touch when painted (empty when it is hidden).

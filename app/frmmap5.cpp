@@ -1,6 +1,10 @@
 #include "app/frmmap5.h"
 
 #include "app/JapaneseFonts.h"
+#include "editor/EditCommands.h"
+#include "editor/StampCommands.h"
+#include "editor/ToolChoice.h"
+#include "editor/UserStampCommands.h"
 #include "lines/Choosers.h"
 #include "stamps/frmstamp.h"
 #include "stamps/frmuser.h"
@@ -73,11 +77,11 @@ void frmmap5::Form_Load() {
     ui_.picfutosa->update();
     ui_.VScroll1->setVisible(true);
     setPaletteBorders(ui_.imgtool[0]);
-    if (!editor_.readUserStamps()) m.mnuyuza->setEnabled(false);
+    if (!UserStampCommands(editor_).readList()) m.mnuyuza->setEnabled(false);
 }
 
 void frmmap5::closeEvent(QCloseEvent* e) {
-    if (!ending_ && !editor_.mayExit()) {
+    if (!ending_ && !editor_.saved().mayExit()) {
         e->ignore();
         return;
     }
@@ -93,7 +97,7 @@ void frmmap5::connectStrokeEnds() {
     for (QAction* a : menuBar()->findChildren<QAction*>())
         a->installEventFilter(this);
     for (QMenu* m : menuBar()->findChildren<QMenu*>())
-        connect(m, &QMenu::aboutToShow, this, [this] { editor_.endStroke(); });
+        connect(m, &QMenu::aboutToShow, this, [this] { ToolChoice(editor_).endStroke(); });
 }
 
 // Moves over the palette panel and the bare window background reach these two.
@@ -112,19 +116,19 @@ void frmmap5::connectPointerOutlines() {
 // blocks this one) takes the release away from the canvas.
 bool frmmap5::event(QEvent* e) {
     if (e->type() == QEvent::WindowDeactivate || e->type() == QEvent::WindowBlocked)
-        editor_.endStroke();
+        ToolChoice(editor_).endStroke();
     return QMainWindow::event(e);
 }
 
 bool frmmap5::eventFilter(QObject* watched, QEvent* e) {
     if (e->type() == QEvent::Shortcut) {
-        editor_.endStroke();
+        ToolChoice(editor_).endStroke();
     } else if (e->type() == QEvent::MouseMove) {
         // The palette with whatever lies on it that follows no moves itself; of the
         // background only the bare part, not the stamp panels floating on it.
         const QPoint at = static_cast<QMouseEvent*>(e)->position().toPoint();
         if (watched == ui_.pictool || (watched == ui_.client && !ui_.client->childAt(at)))
-            editor_.pointerOffCanvas();
+            ToolChoice(editor_).pointerOffCanvas();
     }
     return QMainWindow::eventFilter(watched, e);
 }
@@ -140,7 +144,7 @@ void frmmap5::overlaysChanged() {
 }
 
 void frmmap5::canvasResized() {
-    if (editor_.canvas().picmain().size() != rangedCanvas_) applyScrollRanges();
+    if (editor_.mapSize() != rangedCanvas_) applyScrollRanges();
     markFrameItems();
     ui_.picmain->syncSize();
     ui_.picmain->showAll();
@@ -149,9 +153,8 @@ void frmmap5::canvasResized() {
 // The palette marks the current tool: the twelve tools, あ for the text and the
 // selection image for selecting and pasting; the stamp windows' states mark none.
 void frmmap5::toolStateChanged(ToolState state) {
-    const int n = int(state);
-    if (n >= 0 && n < kPaletteTools)
-        setPaletteBorders(ui_.imgtool[size_t(n)]);
+    if (isPaletteTool(state))
+        setPaletteBorders(ui_.imgtool[size_t(paletteIndex(state))]);
     else if (state == ToolState::Text)
         setPaletteBorders(ui_.imgmoji);
     else if (state == ToolState::Selection || state == ToolState::PastePlacement)
@@ -165,7 +168,7 @@ void frmmap5::popupRequested(CanvasPopup popup) {
     QMenu* menu = nullptr;
     switch (popup) {
     case CanvasPopup::Yarinaosu: {
-        const auto items = editor_.yarinaosuMenu();
+        const auto items = EditCommands(editor_).yarinaosuMenu();
         m.mnuyarinaosi3->setEnabled(items.undo);
         m.mnucolor->setEnabled(items.colour);
         menu = m.mnuyarinaosi2;
@@ -173,7 +176,7 @@ void frmmap5::popupRequested(CanvasPopup popup) {
     }
     case CanvasPopup::StampScale: {
         const std::array<QAction*, 4> items{m.mnuhanbun, m.mnu1bai, m.mnu2bai, m.mnu3bai};
-        const int current = editor_.scaleMenuDisabledItem();
+        const int current = StampCommands(editor_).scaleMenuDisabledItem();
         for (int i = 0; i < 4; ++i) items[size_t(i)]->setEnabled(i != current);
         menu = m.mnubairitu;
         break;

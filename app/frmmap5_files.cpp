@@ -45,7 +45,7 @@ void frmmap5::connectFiles() {
 }
 
 void frmmap5::applyScrollRanges() {
-    rangedCanvas_ = editor_.canvas().picmain().size();
+    rangedCanvas_ = editor_.mapSize();
     const QSize client(width(), innerHeight());
     const ScrollRanges r = scrollranges::forCanvas(rangedCanvas_, client);
     ui_.HScroll1->setRange(r.hMin, r.hMax);

@@ -1,6 +1,7 @@
 // Creating the main window's controls and placing them at their fixed places.
 #include "app/frmmap5.h"
 
+#include "editor/ToolChoice.h"
 #include "lines/Choosers.h"
 
 #include <QFile>
@@ -51,7 +52,7 @@ void frmmap5::createControls() {
     setCentralWidget(ui_.client);
     setBack(ui_.client, 0xC0C0C0);
 
-    ui_.picmain = new PicMain(editor_.canvas(), ui_.client);
+    ui_.picmain = new PicMain(editor_, ui_.client);
     ui_.pictool = new QWidget(ui_.client);
     setBack(ui_.pictool, 0xC0C0C0);
 
@@ -63,9 +64,9 @@ void frmmap5::createControls() {
         ui_.imgtool[size_t(i)]->setPicture(art(QStringLiteral("tool%1").arg(i)));
         ui_.imgtool[size_t(i)]->setToolTip(QString::fromUtf8(tips[i]));
     }
-    ui_.imgroadicon = art(QStringLiteral("roadfree"));
-    ui_.imgkawaicon = art(QStringLiteral("riverstraight"));
-    ui_.imgkesigomuicon = art(QStringLiteral("erasersquare"));
+    for (int i = 0; i < kPaletteTools; ++i)
+        if (const Tool* t = editor_.tool(paletteTool(i)); t && t->variantIcon())
+            ui_.variantIcons[size_t(i)] = art(QString::fromLatin1(t->variantIcon()));
 
     ui_.imgcolor = new ImageButton(ui_.pictool);
     ui_.imgcolor->setPicture(art(QStringLiteral("color")));
@@ -166,13 +167,12 @@ void frmmap5::set_cont(QWidget* cont, int width, int height, int left, int top) 
 void frmmap5::set_form() {
     // The palette, the canvas and the scroll ranges.
     set_cont(ui_.pictool, 78, 530, 0, 0);
-    set_cont(ui_.picmain, editor_.canvas().picmain().width(), editor_.canvas().picmain().height(), 78, 0);
+    set_cont(ui_.picmain, editor_.mapSize().width(), editor_.mapSize().height(), 78, 0);
     set_cont(ui_.HScroll1, 72, 22, 0, 498);
     ui_.HScroll1->setRange(-76, 76);
     ui_.VScroll1->setRange(0, 130);
-    // The road width panel, the selection frame, the tool images and the thickness panel.
+    // The road width panel, the tool images and the thickness panel.
     set_cont(ui_.picroadwidth, 72, 72, 0, 252);
-    editor_.canvas().ov().Shape3.rect = QRectF(0, 0, 200, 200);
     for (int i = 0; i < 12; ++i) set_cont(ui_.imgtool[size_t(i)], 36, 36, 36 * (i % 2), 36 * (i / 2));
     set_cont(ui_.imgcolor, 36, 36, 0, 216);
     set_cont(ui_.imgundo, 36, 36, 36, 216);
@@ -226,7 +226,8 @@ void frmmap5::connectControls() {
     for (int i = 0; i < 12; ++i) {
         ImageButton* b = ui_.imgtool[size_t(i)];
         connect(b, &ImageButton::pressed, this, [this, i](int button) { imgtool_MouseDown(i, button); });
-        connect(b, &ImageButton::moved, this, [this] { editor_.palettePointerMoved(); });
+        connect(b, &ImageButton::moved, this,
+                [this] { ToolChoice(editor_).palettePointerMoved(); });
         connect(b, &ImageButton::released, this, [this, i](int button) { imgtool_MouseUp(i, button); });
     }
     connect(ui_.menus.mnuend, &QAction::triggered, this, &QWidget::close);

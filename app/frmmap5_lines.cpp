@@ -3,6 +3,7 @@
 // railway labels and the pen colour.
 #include "app/frmmap5.h"
 
+#include "editor/LineCommands.h"
 #include "lines/Choosers.h"
 #include "lines/LineKind.h"
 
@@ -30,11 +31,13 @@ void frmmap5::connectLineSettings() {
     const auto items = lineKindItems(m);
     for (int k = 0; k < int(items.size()); ++k)
         connect(items[size_t(k)], &QAction::triggered, this, [this, k] { lineKind_Click(k); });
-    connect(m.mnuhabahenko, &QAction::triggered, this, [this] { editor_.changeDoubleLineGap(); });
-    connect(m.mnumageru, &QAction::triggered, this, [this] { editor_.armCurve(); });
+    connect(m.mnuhabahenko, &QAction::triggered, this,
+            [this] { LineCommands(editor_).changeDoubleLineGap(); });
+    connect(m.mnumageru, &QAction::triggered, this, [this] { LineCommands(editor_).armCurve(); });
     connect(m.mnuwakuari, &QAction::triggered, this, &frmmap5::mnuwakuari_Click);
     connect(m.mnuwakunasi, &QAction::triggered, this, &frmmap5::mnuwakunasi_Click);
-    connect(m.mnucolor, &QAction::triggered, this, [this] { editor_.changePenColour(); });
+    connect(m.mnucolor, &QAction::triggered, this,
+            [this] { LineCommands(editor_).changePenColour(); });
 
     // The railway labels show a grey caption while pressed.
     for (LabelButton* label : {ui_.lbljr, ui_.lblsitetu}) {
@@ -47,30 +50,31 @@ void frmmap5::connectLineSettings() {
     ImageButton* colour = ui_.imgcolor;
     connect(colour, &ImageButton::pressed, colour, [colour](int) { colour->setBorder(false); });
     connect(colour, &ImageButton::released, colour, [colour](int) { colour->setBorder(true); });
-    connect(colour, &ImageButton::clicked, this, [this] { editor_.changePenColour(); });
+    connect(colour, &ImageButton::clicked, this,
+            [this] { LineCommands(editor_).changePenColour(); });
 }
 
 void frmmap5::picfutosa_MouseDown(int button, float x, float y) {
-    if (button != 1) return;
+    if (button != PointerEvent::Left) return;
     const double k = panelK();
     choosers::draw_picwide(ui_.futosaPanel);
     // A press outside the grid keeps the thickness but still marks it again.
-    editor_.chooseThickness(choosers::thicknessAt(x, y, k));
+    LineCommands(editor_).chooseThickness(choosers::thicknessAt(x, y, k));
     choosers::markThickness(ui_.futosaPanel, editor_.lines().futosa, k);
     ui_.picfutosa->update();
 }
 
 void frmmap5::picroadwidth_MouseDown(int button, float y) {
-    if (button != 1) return;
+    if (button != PointerEvent::Left) return;
     const double k = panelK();
     choosers::draw_roadwidth(ui_.roadPanel);
-    editor_.chooseRoadWidth(choosers::roadWidthAt(y, k));
+    LineCommands(editor_).chooseRoadWidth(choosers::roadWidthAt(y, k));
     choosers::markRoadWidth(ui_.roadPanel, editor_.lines().roadwidth, k);
     ui_.picroadwidth->update();
 }
 
 void frmmap5::mnusenhenko_Click() {
-    const MapEditor::LineKindMenu menu = editor_.openLineKindMenu();
+    const LineCommands::LineKindMenu menu = LineCommands(editor_).openLineKindMenu();
     choosers::draw_picwide(ui_.futosaPanel);
     choosers::markThickness(ui_.futosaPanel, 0, panelK());
     ui_.picfutosa->update();
@@ -83,7 +87,7 @@ void frmmap5::mnusenhenko_Click() {
 }
 
 void frmmap5::lineKind_Click(int kind) {
-    editor_.chooseLineKind(kind);
+    LineCommands(editor_).chooseLineKind(kind);
     // Only the items of its own submenu change.
     const auto items = lineKindItems(ui_.menus);
     for (int k = 0; k < int(items.size()); ++k)
@@ -92,25 +96,25 @@ void frmmap5::lineKind_Click(int kind) {
 }
 
 void frmmap5::mnuwakuari_Click() {
-    editor_.setRiverFrame(true);
+    LineCommands(editor_).setRiverFrame(true);
     ui_.menus.mnuwakuari->setEnabled(false);
     ui_.menus.mnuwakunasi->setEnabled(true);
 }
 
 void frmmap5::mnuwakunasi_Click() {
-    editor_.setRiverFrame(false);
+    LineCommands(editor_).setRiverFrame(false);
     ui_.menus.mnuwakunasi->setEnabled(false);
     ui_.menus.mnuwakuari->setEnabled(true);
 }
 
 void frmmap5::lbljr_Click() {
     ui_.lbljr->setBackColor(kBlue);
-    editor_.setRailwayKind(0);
+    LineCommands(editor_).setRailwayKind(0);
     ui_.lblsitetu->setBackColor(kYellow);
 }
 
 void frmmap5::lblsitetu_Click() {
-    editor_.setRailwayKind(1);
+    LineCommands(editor_).setRailwayKind(1);
     ui_.lblsitetu->setBackColor(kBlue);
     ui_.lbljr->setBackColor(kYellow);
 }

@@ -1,8 +1,11 @@
-// The tool palette: choosing a tool sets the tool state through the map editor,
-// then shows and hides the panels that tool needs; the right button toggles the
-// variants of the road, the river and the eraser, whose icons follow.
+// The tool palette: choosing a tool sets the tool state through the tool choice
+// command, then shows and hides the panels that tool needs; the right button
+// toggles the variants (the road, the river and the eraser have one), whose icons
+// follow.
 #include "app/frmmap5.h"
 
+#include "editor/StampCommands.h"
+#include "editor/ToolChoice.h"
 #include "lines/Choosers.h"
 
 void frmmap5::setPaletteBorders(ImageButton* current) {
@@ -14,11 +17,10 @@ void frmmap5::setPaletteBorders(ImageButton* current) {
 
 void frmmap5::imgtool_MouseDown(int index, int) {
     setPaletteBorders(ui_.imgtool[size_t(index)]);
-    editor_.paletteToolPressed();
 }
 
 void frmmap5::imgtool_MouseUp(int index, int button) {
-    const Tool* tool = editor_.canvas().tool(paletteTool(index));
+    const Tool* tool = editor_.tool(paletteTool(index));
     const ToolPanels panels = tool ? tool->panels() : ToolPanels();
     ui_.lbljr->hide();
     ui_.lblsitetu->hide();
@@ -26,9 +28,9 @@ void frmmap5::imgtool_MouseUp(int index, int button) {
     if (panels.stampCategories) {
         ui_.picstampmain->show();
         ui_.picstampmain->raise();
-        markScale(editor_.scaleMenuDisabledItem());
+        markScale(StampCommands(editor_).scaleMenuDisabledItem());
     }
-    const bool goOn = editor_.chooseTool(index, button == 2);
+    const bool goOn = ToolChoice(editor_).choosePalette(index, button == PointerEvent::Right);
     showVariantIcons();
     // A cancelled colour dialog of the paint bucket ends the choice here.
     if (!goOn) return;
@@ -46,23 +48,15 @@ void frmmap5::imgtool_MouseUp(int index, int button) {
     }
 }
 
-// The road, the river and the eraser show their variant's icon while it is on.
+// A tool with a variant shows the variant's icon while it is on.
 void frmmap5::showVariantIcons() {
-    struct Variant {
-        int index;
-        QPixmap MainControls::*normal;
-        QPixmap MainControls::*variant;
-    };
-    static constexpr Variant kVariants[3] = {
-        {2, &MainControls::imghozon2, &MainControls::imgroadicon},
-        {4, &MainControls::imghozon4, &MainControls::imgkawaicon},
-        {9, &MainControls::Imghozon9, &MainControls::imgkesigomuicon},
-    };
-    for (const Variant& v : kVariants) {
-        const Tool* t = editor_.canvas().tool(paletteTool(v.index));
-        ImageButton* img = ui_.imgtool[size_t(v.index)];
-        if ((ui_.*v.normal).isNull()) ui_.*v.normal = img->picture();
-        const QPixmap& want = t->variantOn(editor_.canvas()) ? ui_.*v.variant : ui_.*v.normal;
+    for (int i = 0; i < kPaletteTools; ++i) {
+        const QPixmap& variant = ui_.variantIcons[size_t(i)];
+        if (variant.isNull()) continue;
+        ImageButton* img = ui_.imgtool[size_t(i)];
+        QPixmap& normal = ui_.normalIcons[size_t(i)];
+        if (normal.isNull()) normal = img->picture();
+        const QPixmap& want = editor_.toolVariantOn(paletteTool(i)) ? variant : normal;
         if (img->picture().cacheKey() != want.cacheKey()) img->setPicture(want);
     }
 }

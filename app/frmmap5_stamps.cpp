@@ -3,6 +3,8 @@
 // stamp under the pointer, and the menu switches between the two sheets.
 #include "app/frmmap5.h"
 
+#include "editor/StampCommands.h"
+
 namespace {
 
 constexpr int kColumnPair = 66; // two 33-pixel columns: one page of the stamp window
@@ -20,7 +22,7 @@ const char* const kSheet1Captions[11] = {"生き物1",  "生き物2",  "花",   
 } // namespace
 
 void frmmap5::connectStampPalette() {
-    const StampPictures& pictures = editor_.canvas().stamps();
+    const StampPictures& pictures = editor_.stampPictures();
     for (size_t k = 0; k < 2; ++k) {
         StampSheetView* sheet = ui_.picstamp[k];
         sheet->setPicture(pictures.picstamp[k]);
@@ -29,7 +31,7 @@ void frmmap5::connectStampPalette() {
         connect(sheet, &StampSheetView::pressed, this,
                 [this](int button, float x, float y) { picstamp_MouseDown(button, x, y); });
         connect(sheet, &StampSheetView::clicked, this,
-                [this] { editor_.setToolState(ToolState::Stamp); });
+                [this] { StampCommands(editor_).chooseStampTool(); });
     }
     for (int i = 0; i < 11; ++i)
         connect(ui_.lbl1[size_t(i)], &LabelButton::clicked, this, [this, i] { lbl1_Click(i); });
@@ -50,7 +52,7 @@ void frmmap5::connectStampPalette() {
 }
 
 void frmmap5::lbl1_Click(int i) {
-    StampSheetView* sheet = ui_.picstamp[size_t(editor_.canvas().stamps().stampdaibango)];
+    StampSheetView* sheet = ui_.picstamp[size_t(editor_.currentSheet())];
     ui_.picstampdai->show();
     ui_.picstampdai->raise();
     sheet->show();
@@ -59,33 +61,28 @@ void frmmap5::lbl1_Click(int i) {
 }
 
 void frmmap5::imgleft_Click() {
-    editor_.setToolState(ToolState::Stamp);
-    StampSheetView* sheet = ui_.picstamp[size_t(editor_.canvas().stamps().stampdaibango)];
+    StampCommands(editor_).chooseStampTool();
+    StampSheetView* sheet = ui_.picstamp[size_t(editor_.currentSheet())];
     if (sheet->x() < 0) sheet->move(sheet->x() + kColumnPair, sheet->y());
 }
 
 void frmmap5::imgright_Click() {
-    editor_.setToolState(ToolState::Stamp);
-    StampSheetView* sheet = ui_.picstamp[size_t(editor_.canvas().stamps().stampdaibango)];
+    StampCommands(editor_).chooseStampTool();
+    StampSheetView* sheet = ui_.picstamp[size_t(editor_.currentSheet())];
     if (sheet->x() > kLastPage) sheet->move(sheet->x() - kColumnPair, sheet->y());
 }
 
 void frmmap5::picstamp_MouseDown(int button, float x, float y) {
-    if (button != 1) return;
-    StampSheetView* sheet = ui_.picstamp[size_t(editor_.canvas().stamps().stampdaibango)];
+    if (button != PointerEvent::Left) return;
+    StampSheetView* sheet = ui_.picstamp[size_t(editor_.currentSheet())];
     sheet->setFrameVisible(true);
-    editor_.chooseStampCell(x, y);
+    StampCommands(editor_).chooseStampCell(x, y);
     const MapState& map = editor_.map();
     sheet->setFrame(QPointF(map.stampleft, map.stamptop));
-    OverlayShape& outline = editor_.canvas().ov().Shape4;
-    outline.border = 0x000000;
-    outline.width = 1;
-    outline.visible = true;
-    overlaysChanged();
 }
 
 void frmmap5::mnustampchange_Click() {
-    const size_t now = size_t(editor_.switchStampSheet());
+    const size_t now = size_t(StampCommands(editor_).switchStampSheet());
     const char* const* captions = now == 0 ? kSheet0Captions : kSheet1Captions;
     ui_.picstamp[now]->show();
     ui_.picstamp[1 - now]->hide();

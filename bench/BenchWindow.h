@@ -6,6 +6,7 @@
 
 #include "app/PicMain.h"
 #include "app/frmmap5.h"
+#include "support/EditorFixture.h"
 #include "support/ScriptedServices.h"
 
 #include <QCoreApplication>
@@ -22,8 +23,8 @@ struct BenchWindow {
     BenchWindow(int width = 1500, int height = 900) {
         services.folder = dir.path();
         w = std::make_unique<frmmap5>(services);
-        w->editor().canvas().picmain().resize(width, height);
-        w->editor().canvas().canvasResized();
+        canvasOf(w->editor()).picmain().resize(width, height);
+        canvasOf(w->editor()).canvasResized();
         w->show();
         PicMain* view = w->controls().picmain;
         const QPoint at = view->mapTo(w.get(), QPoint(0, 0));
@@ -32,10 +33,13 @@ struct BenchWindow {
         if (view->visibleRegion().boundingRect() != view->rect())
             std::fprintf(stderr, "the benchmark window shows only part of the canvas\n");
     }
-    // One pointer event and the paint it causes.
+    // One pointer event and the paint it causes: the repaint that would wait for
+    // the display frame's end is asked for at once, so every step pays for its own.
     void send(QEvent::Type type, QPointF p, Qt::MouseButton b, Qt::MouseButtons held) {
         QMouseEvent e(type, p, p, b, held, Qt::NoModifier);
-        QCoreApplication::sendEvent(w->controls().picmain, &e);
+        PicMain* view = w->controls().picmain;
+        QCoreApplication::sendEvent(view, &e);
+        view->showPendingNow();
         QCoreApplication::processEvents();
     }
 };

@@ -16,13 +16,13 @@ void BM_BendFramedRiver(benchmark::State& state) {
     ScriptedServices services;
     Canvas c(map, lines, services);
     c.picmain().resize(1500, 900);
-    c.undo().fillAtStart(c.picmain().image());
-    c.setToolState(ToolState::River);
-    c.variants().kawamassugu = -1;
+    c.startUndo();
+    c.chooseTool(ToolState::River);
+    ToolContext(c).variants().kawamassugu = -1;
     lines.kawawaku = -1;
     lines.futosa = 8; // the widest river: 40 with its frame
     // Arm, draw the base line across the map, then press to start bending.
-    c.curve().arm();
+    c.armCurve();
     const auto at = [](double x, double y) {
         return PointerEvent{PointerEvent::Left, 0, QPointF(x, y)};
     };

@@ -16,9 +16,15 @@ struct Map {
     LineSettings lines;
     ScriptedServices services;
     Canvas canvas{map, lines, services};
+    ToolContext tools{canvas};
     Map() {
         canvas.picmain().resize(W, H);
-        canvas.picback().resize(W, H);
+        tools.picback().resize(W, H);
+    }
+    // A click of the free line: the undo ring stores the map as every press does.
+    void press() {
+        canvas.press({PointerEvent::Left, 0, QPointF(5, 5)});
+        canvas.release({PointerEvent::Left, 0, QPointF(5, 5)});
     }
 };
 
@@ -26,10 +32,9 @@ void BM_Restore(benchmark::State& state) {
     Map m;
     for (int i = 0; i < 6; ++i) {
         m.canvas.picmain().line(QPointF(10 * i, 0), QPointF(W, H));
-        m.canvas.undo().storeAndAdvance(m.canvas.picmain().image());
+        m.press();
     }
-    timeAgainstMemcpy(state,
-                      [&] { m.canvas.undo().restore(m.canvas.picmain(), m.canvas.picback(), false); });
+    timeAgainstMemcpy(state, [&] { m.tools.restoreUndo(false); });
 }
 BENCHMARK(BM_Restore)->UseManualTime();
 
@@ -39,10 +44,10 @@ void BM_RestoreThenDraw(benchmark::State& state) {
     Map m;
     for (int i = 0; i < 6; ++i) {
         m.canvas.picmain().line(QPointF(10 * i, 0), QPointF(W, H));
-        m.canvas.undo().storeAndAdvance(m.canvas.picmain().image());
+        m.press();
     }
     timeAgainstMemcpy(state, [&] {
-        m.canvas.undo().restore(m.canvas.picmain(), m.canvas.picback(), false);
+        m.tools.restoreUndo(false);
         m.canvas.picmain().setPixel(1, 1, 0x000000);
     });
 }
@@ -61,7 +66,7 @@ void BM_TurnedStampX3(benchmark::State& state) {
     int i = 0;
     timeAgainstMemcpy(state, [&] {
         ++i;
-        placeSheetStamp(m.canvas, QPointF(100 + i % 1200, 100 + i % 700));
+        placeSheetStamp(m.tools, QPointF(100 + i % 1200, 100 + i % 700));
     });
 }
 BENCHMARK(BM_TurnedStampX3)->UseManualTime();

@@ -14,10 +14,10 @@ constexpr int W = 1500, H = 900;
 
 void BM_StampAtX3(benchmark::State& state) {
     BenchWindow win;
-    Canvas& c = win.w->editor().canvas();
-    win.w->editor().map().bairitu = 3;
-    win.w->editor().map().stampleft = 33 * 5;
-    win.w->editor().map().stamptop = 33 * 2;
+    ToolContext c(canvasOf(win.w->editor()));
+    mapOf(win.w->editor()).bairitu = 3;
+    mapOf(win.w->editor()).stampleft = 33 * 5;
+    mapOf(win.w->editor()).stamptop = 33 * 2;
     int i = 0;
     timeAgainstMemcpy(state, [&] {
         ++i;
@@ -28,15 +28,15 @@ BENCHMARK(BM_StampAtX3)->UseManualTime();
 
 void BM_PasteDragMove(benchmark::State& state) {
     BenchWindow win;
-    Canvas& c = win.w->editor().canvas();
+    Canvas& c = canvasOf(win.w->editor());
     // A 300 x 200 picture pasted at (100, 100) over a map with something on it.
+    c.chooseTool(ToolState::PastePlacement);
     c.picmain().line(QPointF(0, 0), QPointF(W, H));
-    c.picback().setPicture(c.picmain().image(), true);
-    c.piccopy().resize(W, H);
-    c.piccopy().filledBox(QPointF(0, 0), QPointF(299, 199), 0xFF0000);
-    c.ov().Shape3.rect = QRectF(100, 100, 300, 200);
-    c.ov().Shape3.visible = true;
-    win.w->editor().canvas().setToolState(ToolState(14));
+    ToolContext(c).picback().setPicture(c.picmain().image(), true);
+    Surface pasted(W, H);
+    pasted.filledBox(QPointF(0, 0), QPointF(299, 199), 0xFF0000);
+    c.selection().hold(pasted.image());
+    c.selection().show(QRectF(100, 100, 300, 200));
     win.send(QEvent::MouseButtonPress, QPointF(250, 200), Qt::LeftButton, Qt::LeftButton);
     int i = 0;
     timeAgainstMemcpy(state, [&] {

@@ -45,7 +45,7 @@ int main(int argc, char** argv) {
                Qt::NoButton);
     }
     const double full = peakResidentMb();
-    const QSize canvas = b.w->editor().canvas().picmain().size();
+    const QSize canvas = canvasOf(b.w->editor()).picmain().size();
     if (canvas != QSize(width, height))
         std::fprintf(stderr, "the strokes changed the canvas to %d x %d\n", canvas.width(),
                      canvas.height());

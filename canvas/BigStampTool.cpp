@@ -1,11 +1,13 @@
 #include "canvas/BigStampTool.h"
 
-#include "canvas/Canvas.h"
 #include "canvas/HoverOutline.h"
 #include "canvas/StampPlacement.h"
+#include "canvas/ToolContext.h"
 
-void BigStampTool::press(Canvas& c, const PointerEvent& e) {
+void BigStampTool::press(ToolContext& c, const PointerEvent& e) {
     placeBigStamp(c, e.pos);
 }
 
-void BigStampTool::hover(Canvas& c, QPointF at) { hoveroutline::bigStamp(c, at); }
+void BigStampTool::hover(ToolContext& c, QPointF at) {
+    hoveroutline::bigStamp(c, at);
+}

@@ -5,7 +5,7 @@
 
 class BigStampTool : public Tool {
 public:
-    void press(Canvas& c, const PointerEvent& e) override;
-    void hover(Canvas& c, QPointF at) override;
+    void press(ToolContext& c, const PointerEvent& e) override;
+    void hover(ToolContext& c, QPointF at) override;
     CanvasPopup popup() const override { return CanvasPopup::None; }
 };

@@ -11,7 +11,7 @@ public:
     // The bitmap changed: show it.
     virtual void refresh() = 0;
     // An outline moved, appeared or vanished, or the pointer shape changed.
-    virtual void overlaysChanged() = 0;
+    virtual void outlinesChanged() = 0;
     // The canvas bitmap changed its size.
     virtual void canvasResized() = 0;
     // The tool state changed (by a command or by a tool itself).

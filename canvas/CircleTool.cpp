@@ -1,10 +1,10 @@
 #include "canvas/CircleTool.h"
 
-#include "canvas/Canvas.h"
 #include "canvas/StrokeGeometry.h"
+#include "canvas/ToolContext.h"
 #include "lines/DoubleLine.h"
 
-void CircleTool::press(Canvas& c, const PointerEvent& e) {
+void CircleTool::press(ToolContext& c, const PointerEvent& e) {
     c.stroke().startx = e.x();
     c.stroke().starty = e.y();
     if (filled_) {
@@ -15,7 +15,7 @@ void CircleTool::press(Canvas& c, const PointerEvent& e) {
     }
 }
 
-void CircleTool::drag(Canvas& c, const PointerEvent& e) {
+void CircleTool::drag(ToolContext& c, const PointerEvent& e) {
     const QImage& back = c.picback().image();
     c.picmain().copyRect(back, back.rect(), QPoint(0, 0));
     c.stroke().hankei = stroke::circleRadius(QPointF(c.stroke().startx, c.stroke().starty), e.pos);
@@ -23,7 +23,7 @@ void CircleTool::drag(Canvas& c, const PointerEvent& e) {
     c.refresh();
 }
 
-void CircleTool::release(Canvas& c, const PointerEvent&) {
+void CircleTool::release(ToolContext& c, const PointerEvent&) {
     const QPointF centre(c.stroke().startx, c.stroke().starty);
     c.picmain().circle(centre, c.stroke().hankei);
     if (!filled_ && c.lines().nijyuflag == -1)
@@ -31,7 +31,7 @@ void CircleTool::release(Canvas& c, const PointerEvent&) {
 }
 
 // The filled forms are drawn with a solid pen.
-bool CircleTool::choose(Canvas& c, bool) {
+bool CircleTool::choose(ToolContext& c, bool) {
     if (filled_) {
         c.picmain().penStyle = Surface::PenSolid;
         c.lines().sentype = 0;

@@ -8,11 +8,11 @@
 class CircleTool : public Tool {
 public:
     explicit CircleTool(bool filled) : filled_(filled) {}
-    void press(Canvas& c, const PointerEvent& e) override;
-    void drag(Canvas& c, const PointerEvent& e) override;
-    void release(Canvas& c, const PointerEvent& e) override;
+    void press(ToolContext& c, const PointerEvent& e) override;
+    void drag(ToolContext& c, const PointerEvent& e) override;
+    void release(ToolContext& c, const PointerEvent& e) override;
     ToolPanels panels() const override { return {!filled_, false, false, false}; }
-    bool choose(Canvas& c, bool rightButton) override;
+    bool choose(ToolContext& c, bool rightButton) override;
 
 private:
     bool filled_;

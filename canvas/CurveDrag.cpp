@@ -1,11 +1,11 @@
 #include "canvas/CurveDrag.h"
 
-#include "canvas/Canvas.h"
 #include "canvas/RubberBand.h"
+#include "canvas/ToolContext.h"
 
 namespace curvedrag {
 
-curvegeom::Curve restart(Canvas& c, QPointF q) {
+curvegeom::Curve restart(ToolContext& c, QPointF q) {
     // The bending press took no backup, so picback still holds the map from
     // before the base line.
     const QImage& back = c.picback().image();
@@ -14,7 +14,7 @@ curvegeom::Curve restart(Canvas& c, QPointF q) {
     return curvegeom::bend(QPointF(k.magex1, k.magey1), QPointF(k.magex2, k.magey2), q);
 }
 
-void followOrBend(Canvas& c, const PointerEvent& e,
+void followOrBend(ToolContext& c, const PointerEvent& e,
                   const std::function<void(const curvegeom::Curve&)>& drawCurve) {
     if (!c.curve().bending()) {
         rubberband::follow(c, e);

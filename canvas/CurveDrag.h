@@ -10,16 +10,16 @@
 #include <QPointF>
 #include <functional>
 
-class Canvas;
+class ToolContext;
 
 namespace curvedrag {
 
 // Erases the base line and the previous arcs and gives the curve through q.
-curvegeom::Curve restart(Canvas& c, QPointF q);
+curvegeom::Curve restart(ToolContext& c, QPointF q);
 
 // The drag of a straight stroke: the rubber band follows the pointer, or, while the
 // curve option bends, the base line is bent through the pointer and drawn by drawCurve.
-void followOrBend(Canvas& c, const PointerEvent& e,
+void followOrBend(ToolContext& c, const PointerEvent& e,
                   const std::function<void(const curvegeom::Curve&)>& drawCurve);
 
 } // namespace curvedrag

@@ -1,21 +1,21 @@
 #include "canvas/EdgeDragTool.h"
 
+#include "canvas/ToolContext.h"
 #include "platform/PictureLimits.h"
 #include "platform/vbmath.h"
-#include "canvas/Canvas.h"
 
 namespace {
-void tooSmall(Canvas& c) {
+void tooSmall(ToolContext& c) {
     c.services().messageBox(QStringLiteral("これ以上小さくできません。"), QStringLiteral("変更禁止"),
                           Services::Buttons::Ok);
 }
-void tooLarge(Canvas& c) {
+void tooLarge(ToolContext& c) {
     c.services().messageBox(QStringLiteral("これ以上大きくできません。"), QStringLiteral("変更禁止"),
                             Services::Buttons::Ok);
 }
 } // namespace
 
-void EdgeDragTool::drag(Canvas& c, const PointerEvent& e) {
+void EdgeDragTool::drag(ToolContext& c, const PointerEvent& e) {
     int w = c.picmain().width(), h = c.picmain().height();
     switch (edge_) {
     case Right:
@@ -63,10 +63,12 @@ void EdgeDragTool::drag(Canvas& c, const PointerEvent& e) {
     }
 }
 
-void EdgeDragTool::release(Canvas& c, const PointerEvent&) { c.setToolState(c.motostate()); }
+void EdgeDragTool::release(ToolContext& c, const PointerEvent&) {
+    c.setToolState(c.motostate());
+}
 
 // Ended without its release (the size message took the pointer): the tool comes
 // back all the same.
-void EdgeDragTool::abort(Canvas& c) {
+void EdgeDragTool::abort(ToolContext& c) {
     c.setToolState(c.motostate());
 }

@@ -9,9 +9,9 @@ class EdgeDragTool : public Tool {
 public:
     enum Edge { Right, Bottom, Corner };
     explicit EdgeDragTool(Edge edge) : edge_(edge) {}
-    void drag(Canvas& c, const PointerEvent& e) override;
-    void release(Canvas& c, const PointerEvent& e) override;
-    void abort(Canvas& c) override;
+    void drag(ToolContext& c, const PointerEvent& e) override;
+    void release(ToolContext& c, const PointerEvent& e) override;
+    void abort(ToolContext& c) override;
     CanvasPopup popup() const override { return CanvasPopup::None; }
 
 private:

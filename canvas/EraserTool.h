@@ -6,11 +6,15 @@
 
 class EraserTool : public Tool {
 public:
-    void press(Canvas& c, const PointerEvent& e) override;
-    void drag(Canvas& c, const PointerEvent& e) override;
-    void release(Canvas& c, const PointerEvent& e) override;
-    void hover(Canvas& c, QPointF at) override;
+    void press(ToolContext& c, const PointerEvent& e) override;
+    void drag(ToolContext& c, const PointerEvent& e) override;
+    void release(ToolContext& c, const PointerEvent& e) override;
+    void hover(ToolContext& c, QPointF at) override;
     bool hasVariant() const override { return true; }
-    bool variantOn(const Canvas& c) const override;
-    bool choose(Canvas& c, bool rightButton) override;
+    bool variantOn(const ToolContext& c) const override;
+    bool choose(ToolContext& c, bool rightButton) override;
+    const char* variantIcon() const override { return "erasersquare"; }
+    // The pen outline is square while the square eraser is chosen, round otherwise.
+    void activate(ToolContext& c) override;
+    void deactivate(ToolContext& c) override;
 };

@@ -6,6 +6,6 @@
 
 class FloodFillTool : public Tool {
 public:
-    void press(Canvas& c, const PointerEvent& e) override;
-    bool choose(Canvas& c, bool rightButton) override;
+    void press(ToolContext& c, const PointerEvent& e) override;
+    bool choose(ToolContext& c, bool rightButton) override;
 };

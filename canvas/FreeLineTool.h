@@ -5,10 +5,10 @@
 
 class FreeLineTool : public Tool {
 public:
-    void press(Canvas& c, const PointerEvent& e) override;
-    void drag(Canvas& c, const PointerEvent& e) override;
-    void hover(Canvas& c, QPointF at) override;
+    void press(ToolContext& c, const PointerEvent& e) override;
+    void drag(ToolContext& c, const PointerEvent& e) override;
+    void hover(ToolContext& c, QPointF at) override;
     bool hasDoubleForm() const override { return false; }
     ToolPanels panels() const override { return {true, false, false, false}; }
-    bool choose(Canvas& c, bool rightButton) override;
+    bool choose(ToolContext& c, bool rightButton) override;
 };

@@ -1,27 +1,27 @@
 #include "canvas/HoverOutline.h"
 
-#include "canvas/Canvas.h"
+#include "canvas/ToolContext.h"
 #include "stamps/StampScale.h"
 
 namespace hoveroutline {
 
-void pen(Canvas& c, QPointF at) {
+void pen(ToolContext& c, QPointF at) {
     const double w = c.picmain().penWidth;
-    OverlayShape& s = c.ov().Shape5;
+    OverlayShape& s = c.outlines().penOutline;
     s.rect = QRectF(at.x() - w / 2, at.y() - w / 2, w, w);
     s.visible = true;
 }
 
-void stamp(Canvas& c, QPointF at) {
+void stamp(ToolContext& c, QPointF at) {
     const double b = c.map().bairitu;
-    OverlayShape& s = c.ov().Shape4;
+    OverlayShape& s = c.outlines().stampOutline;
     s.rect.setSize(QSizeF(32 * b, 32 * b));
     if (stampscale::indexOf(b) >= 0) s.rect.moveTopLeft(QPointF(at.x() - 16 * b, at.y() - 16 * b));
     s.visible = true;
 }
 
-void bigStamp(Canvas& c, QPointF at) {
-    OverlayShape& s = c.ov().Shape4;
+void bigStamp(ToolContext& c, QPointF at) {
+    OverlayShape& s = c.outlines().stampOutline;
     s.rect = QRectF(at.x() - 32, at.y() - 32, 64, 64);
     s.visible = true;
 }

@@ -1,14 +1,11 @@
-// Variables shared between the windows: the tool state, the stamp scale and the
+// Variables shared between the windows: the stamp scale and the
 // current small and big stamps, the text handed over by the keyboard and the user-stamp list.
 #pragma once
-
-#include "canvas/ToolState.h"
 
 #include <QString>
 #include <array>
 
 struct MapState {
-    ToolState toolstate = ToolState::FreeLine;
     double bairitu = 1;    // stamp scale ("bairitu", magnification): 0.5, 1, 2 or 3
     float stampleft = 0;   // top-left of the chosen cell in the stamp sheet or big-stamp atlas
     float stamptop = 0;

@@ -1,8 +1,8 @@
 #include "canvas/RailwayTool.h"
 
-#include "canvas/Canvas.h"
 #include "canvas/FeatureStroke.h"
 #include "canvas/RubberBand.h"
+#include "canvas/ToolContext.h"
 #include "lines/Railway.h"
 
 namespace {
@@ -12,20 +12,20 @@ constexpr QRgb kBandColour = 0x808080;
 
 } // namespace
 
-void RailwayTool::press(Canvas& c, const PointerEvent& e) {
+void RailwayTool::press(ToolContext& c, const PointerEvent& e) {
     c.stroke().startx = e.x();
     c.stroke().starty = e.y();
-    c.ov().Line1.colour = kBandColour;
+    c.outlines().rubberLine.colour = kBandColour;
     rubberband::start(c, e.pos, kBandWidth);
     c.savePen();
 }
 
 // The curve option never bends a railway: the band always follows.
-void RailwayTool::drag(Canvas& c, const PointerEvent& e) {
+void RailwayTool::drag(ToolContext& c, const PointerEvent& e) {
     rubberband::follow(c, e);
 }
 
-void RailwayTool::release(Canvas& c, const PointerEvent& e) {
+void RailwayTool::release(ToolContext& c, const PointerEvent& e) {
     Surface& s = c.picmain();
     const QPointF start(c.stroke().startx, c.stroke().starty);
     if (const auto end = stroke::axisEnd(start, e.pos, e.shift)) {

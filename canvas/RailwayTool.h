@@ -6,9 +6,9 @@
 
 class RailwayTool : public Tool {
 public:
-    void press(Canvas& c, const PointerEvent& e) override;
-    void drag(Canvas& c, const PointerEvent& e) override;
-    void release(Canvas& c, const PointerEvent& e) override;
+    void press(ToolContext& c, const PointerEvent& e) override;
+    void drag(ToolContext& c, const PointerEvent& e) override;
+    void release(ToolContext& c, const PointerEvent& e) override;
     bool penColourChangeable() const override { return false; }
     ToolPanels panels() const override { return {false, false, true, false}; }
 };

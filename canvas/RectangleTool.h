@@ -1,5 +1,5 @@
 // Tools 5 and 7: a rectangle outline (with an inner outline for double lines)
-// or a rectangle filled with the pen colour, dragged out with the Shape6 band.
+// or a rectangle filled with the pen colour, dragged out with the shape band.
 #pragma once
 
 #include "canvas/Tool.h"
@@ -7,11 +7,11 @@
 class RectangleTool : public Tool {
 public:
     explicit RectangleTool(bool filled) : filled_(filled) {}
-    void press(Canvas& c, const PointerEvent& e) override;
-    void drag(Canvas& c, const PointerEvent& e) override;
-    void release(Canvas& c, const PointerEvent& e) override;
+    void press(ToolContext& c, const PointerEvent& e) override;
+    void drag(ToolContext& c, const PointerEvent& e) override;
+    void release(ToolContext& c, const PointerEvent& e) override;
     ToolPanels panels() const override { return {!filled_, false, false, false}; }
-    bool choose(Canvas& c, bool rightButton) override;
+    bool choose(ToolContext& c, bool rightButton) override;
 
 private:
     bool filled_;

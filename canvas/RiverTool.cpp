@@ -7,23 +7,23 @@
 
 namespace {
 
-bool straightMode(const Canvas& c) {
+bool straightMode(const ToolContext& c) {
     return c.variants().kawamassugu != 0;
 }
-bool framed(const Canvas& c) {
+bool framed(const ToolContext& c) {
     return c.lines().kawawaku != 0;
 }
 // The whole width, which is also the frame's; the water inside a frame is
 // narrower by three pixels on each side.
-int outerWidth(const Canvas& c) {
+int outerWidth(const ToolContext& c) {
     return c.lines().futosa * 4 + 8;
 }
-int innerWidth(const Canvas& c) {
+int innerWidth(const ToolContext& c) {
     return c.lines().futosa * 4 + 2;
 }
 
 // The water inside a freehand frame, along the recorded path; empties the path.
-void drawWater(Canvas& c) {
+void drawWater(ToolContext& c) {
     Surface& s = c.picmain();
     s.penWidth = innerWidth(c);
     s.penColor = c.riverColour();
@@ -32,7 +32,7 @@ void drawWater(Canvas& c) {
 
 } // namespace
 
-void RiverTool::press(Canvas& c, const PointerEvent& e) {
+void RiverTool::press(ToolContext& c, const PointerEvent& e) {
     Surface& s = c.picmain();
     s.current = e.pos;
     c.stroke().startx = e.x();
@@ -40,11 +40,11 @@ void RiverTool::press(Canvas& c, const PointerEvent& e) {
     c.savePen();
     s.penColor = c.riverColour();
     s.penWidth = outerWidth(c);
-    c.ov().Line1.width = outerWidth(c);
+    c.outlines().rubberLine.width = outerWidth(c);
     if (straightMode(c)) rubberband::start(c, e.pos, outerWidth(c));
 }
 
-void RiverTool::drag(Canvas& c, const PointerEvent& e) {
+void RiverTool::drag(ToolContext& c, const PointerEvent& e) {
     Surface& s = c.picmain();
     if (straightMode(c)) {
         curvedrag::followOrBend(c, e, [&c, &s](const curvegeom::Curve& curve) {
@@ -73,7 +73,7 @@ void RiverTool::drag(Canvas& c, const PointerEvent& e) {
     if (featurestroke::pathFull(c)) c.endStroke();
 }
 
-void RiverTool::release(Canvas& c, const PointerEvent& e) {
+void RiverTool::release(ToolContext& c, const PointerEvent& e) {
     Surface& s = c.picmain();
     const QPointF start(c.stroke().startx, c.stroke().starty);
     if (straightMode(c)) {
@@ -95,23 +95,27 @@ void RiverTool::release(Canvas& c, const PointerEvent& e) {
 
 // A freehand frame already on the map gets its water; a straight river's rubber
 // band simply goes.
-void RiverTool::abort(Canvas& c) {
+void RiverTool::abort(ToolContext& c) {
     if (!straightMode(c) && framed(c)) drawWater(c);
     Tool::abort(c);
 }
 
-bool RiverTool::canBend(const Canvas& c) const {
+bool RiverTool::canBend(const ToolContext& c) const {
     return straightMode(c);
 }
 
-void RiverTool::hover(Canvas& c, QPointF at) { hoveroutline::pen(c, at); }
+void RiverTool::hover(ToolContext& c, QPointF at) {
+    hoveroutline::pen(c, at);
+}
 
 int RiverTool::penWidth(const LineSettings& lines) const { return lines.riverWidth(); }
 
-bool RiverTool::variantOn(const Canvas& c) const { return straightMode(c); }
+bool RiverTool::variantOn(const ToolContext& c) const {
+    return straightMode(c);
+}
 
 // The right button switches between freehand and straight rivers.
-bool RiverTool::choose(Canvas& c, bool rightButton) {
+bool RiverTool::choose(ToolContext& c, bool rightButton) {
     int& straight = c.variants().kawamassugu;
     if (rightButton) straight = straight != 0 ? 0 : -1;
     return true;

@@ -9,15 +9,16 @@ class RiverTool : public Tool {
 public:
     static constexpr unsigned kFrame = 0x808080;
 
-    void press(Canvas& c, const PointerEvent& e) override;
-    void drag(Canvas& c, const PointerEvent& e) override;
-    void release(Canvas& c, const PointerEvent& e) override;
-    void abort(Canvas& c) override;
-    bool canBend(const Canvas& c) const override;
-    void hover(Canvas& c, QPointF at) override;
+    void press(ToolContext& c, const PointerEvent& e) override;
+    void drag(ToolContext& c, const PointerEvent& e) override;
+    void release(ToolContext& c, const PointerEvent& e) override;
+    void abort(ToolContext& c) override;
+    bool canBend(const ToolContext& c) const override;
+    void hover(ToolContext& c, QPointF at) override;
     int penWidth(const LineSettings& lines) const override;
     bool penColourChangeable() const override { return false; }
     bool hasVariant() const override { return true; }
-    bool variantOn(const Canvas& c) const override;
-    bool choose(Canvas& c, bool rightButton) override;
+    bool variantOn(const ToolContext& c) const override;
+    bool choose(ToolContext& c, bool rightButton) override;
+    const char* variantIcon() const override { return "riverstraight"; }
 };

@@ -6,16 +6,16 @@
 
 namespace {
 
-bool straightMode(const Canvas& c) {
+bool straightMode(const ToolContext& c) {
     return c.variants().roadmassugu == -1;
 }
-int bandWidth(const Canvas& c) {
+int bandWidth(const ToolContext& c) {
     return c.lines().roadwidth * 5;
 }
 
 // The solid white centre line along the recorded path (none on a one-row road,
 // whose path stays empty); empties the path.
-void drawCentreLine(Canvas& c) {
+void drawCentreLine(ToolContext& c) {
     Surface& s = c.picmain();
     if (c.lines().roadwidth != 1) {
         s.penStyle = Surface::PenSolid;
@@ -27,7 +27,7 @@ void drawCentreLine(Canvas& c) {
 
 } // namespace
 
-void RoadTool::press(Canvas& c, const PointerEvent& e) {
+void RoadTool::press(ToolContext& c, const PointerEvent& e) {
     c.savePen();
     c.stroke().startx = e.x();
     c.stroke().starty = e.y();
@@ -37,7 +37,7 @@ void RoadTool::press(Canvas& c, const PointerEvent& e) {
         c.picmain().current = e.pos;
 }
 
-void RoadTool::drag(Canvas& c, const PointerEvent& e) {
+void RoadTool::drag(ToolContext& c, const PointerEvent& e) {
     Surface& s = c.picmain();
     if (straightMode(c)) {
         curvedrag::followOrBend(c, e, [&c, &s](const curvegeom::Curve& curve) {
@@ -63,7 +63,7 @@ void RoadTool::drag(Canvas& c, const PointerEvent& e) {
     if (featurestroke::pathFull(c)) c.endStroke();
 }
 
-void RoadTool::release(Canvas& c, const PointerEvent& e) {
+void RoadTool::release(ToolContext& c, const PointerEvent& e) {
     Surface& s = c.picmain();
     if (straightMode(c) && !c.curve().bending()) {
         const QPointF start(c.stroke().startx, c.stroke().starty);
@@ -84,19 +84,21 @@ void RoadTool::release(Canvas& c, const PointerEvent& e) {
 
 // A freehand band already on the map gets its centre line; a straight road's
 // rubber band simply goes.
-void RoadTool::abort(Canvas& c) {
+void RoadTool::abort(ToolContext& c) {
     drawCentreLine(c);
     Tool::abort(c);
 }
 
-bool RoadTool::canBend(const Canvas& c) const {
+bool RoadTool::canBend(const ToolContext& c) const {
     return straightMode(c);
 }
 
-bool RoadTool::variantOn(const Canvas& c) const { return !straightMode(c); }
+bool RoadTool::variantOn(const ToolContext& c) const {
+    return !straightMode(c);
+}
 
 // The right button switches between straight and freehand roads.
-bool RoadTool::choose(Canvas& c, bool rightButton) {
+bool RoadTool::choose(ToolContext& c, bool rightButton) {
     int& straight = c.variants().roadmassugu;
     if (rightButton) straight = straight == -1 ? 0 : -1;
     return true;

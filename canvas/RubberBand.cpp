@@ -1,21 +1,21 @@
 #include "canvas/RubberBand.h"
 
-#include "canvas/Canvas.h"
+#include "canvas/ToolContext.h"
 
 namespace rubberband {
 
-void start(Canvas& c, QPointF at, int width) {
-    c.ov().Line1.line = QLineF(at, at);
-    c.ov().Line1.width = width;
-    c.ov().Line1.visible = true;
-    c.overlaysChanged();
+void start(ToolContext& c, QPointF at, int width) {
+    c.outlines().rubberLine.line = QLineF(at, at);
+    c.outlines().rubberLine.width = width;
+    c.outlines().rubberLine.visible = true;
+    c.outlinesChanged();
 }
 
-void follow(Canvas& c, const PointerEvent& e) {
-    const auto end = stroke::axisEnd(c.ov().Line1.line.p1(), e.pos, e.shift);
+void follow(ToolContext& c, const PointerEvent& e) {
+    const auto end = stroke::axisEnd(c.outlines().rubberLine.line.p1(), e.pos, e.shift);
     if (!end) return;
-    c.ov().Line1.line.setP2(*end);
-    c.overlaysChanged();
+    c.outlines().rubberLine.line.setP2(*end);
+    c.outlinesChanged();
 }
 
 } // namespace rubberband

@@ -1,4 +1,4 @@
-// The rubber band Line1 of straight strokes: started at the press point and
+// The rubber line of straight strokes: started at the press point and
 // dragged by the axis constraint applied to its own first end.
 #pragma once
 
@@ -7,9 +7,9 @@
 
 #include <QPointF>
 
-class Canvas;
+class ToolContext;
 
 namespace rubberband {
-void start(Canvas& c, QPointF at, int width);
-void follow(Canvas& c, const PointerEvent& e);
+void start(ToolContext& c, QPointF at, int width);
+void follow(ToolContext& c, const PointerEvent& e);
 } // namespace rubberband

@@ -1,6 +1,6 @@
 #include "canvas/StampPlacement.h"
 
-#include "canvas/Canvas.h"
+#include "canvas/ToolContext.h"
 #include "stamps/MaskedPaint.h"
 
 namespace {
@@ -17,7 +17,7 @@ QRectF stampSquare(QPointF at, double bairitu) {
     return QRectF(at.x() - half, at.y() - half, 2 * half, 2 * half);
 }
 
-void placeSheetStamp(Canvas& c, QPointF at) {
+void placeSheetStamp(ToolContext& c, QPointF at) {
     c.stroke().startx = float(at.x());
     c.stroke().starty = float(at.y());
     const size_t sheet = c.stamps().stampdaibango == 1 ? 1 : 0;
@@ -34,7 +34,7 @@ void placeSheetStamp(Canvas& c, QPointF at) {
     }
 }
 
-void placeUserStamp(Canvas& c, QPointF at) {
+void placeUserStamp(ToolContext& c, QPointF at) {
     const int slot = c.map().userbango;
     if (slot < 0 || slot >= int(c.map().userstampfile.size())) return;
     if (c.map().userstampfile[size_t(slot)].isEmpty()) return;
@@ -52,7 +52,7 @@ void placeUserStamp(Canvas& c, QPointF at) {
     }
 }
 
-void placeBigStamp(Canvas& c, QPointF at) {
+void placeBigStamp(ToolContext& c, QPointF at) {
     const QImage& atlas = c.stamps().bigstamp;
     const QRectF cell(c.map().bigleft, c.map().bigtop, 64, 64);
     // Only the part of the cell inside the atlas is painted, where it belongs.

@@ -7,7 +7,7 @@
 #include <QPointF>
 #include <QRectF>
 
-class Canvas;
+class ToolContext;
 
 // The square a small or user stamp covers when placed at `at`: 32 x bairitu
 // pixels, centred on the point.
@@ -15,11 +15,11 @@ QRectF stampSquare(QPointF at, double bairitu);
 
 // The chosen cell of the current sheet, turned by kaiten quarter turns.
 // Remembers the point in startx/starty.
-void placeSheetStamp(Canvas& canvas, QPointF at);
+void placeSheetStamp(ToolContext& canvas, QPointF at);
 
 // The user stamp of slot userbango; a slot without a file places nothing.
-void placeUserStamp(Canvas& canvas, QPointF at);
+void placeUserStamp(ToolContext& canvas, QPointF at);
 
 // The chosen 64 x 64 big stamp (bigleft, bigtop) centred on the point; no scale,
 // no turn.
-void placeBigStamp(Canvas& canvas, QPointF at);
+void placeBigStamp(ToolContext& canvas, QPointF at);

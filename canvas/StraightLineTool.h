@@ -5,10 +5,10 @@
 
 class StraightLineTool : public Tool {
 public:
-    void press(Canvas& c, const PointerEvent& e) override;
-    void drag(Canvas& c, const PointerEvent& e) override;
-    void release(Canvas& c, const PointerEvent& e) override;
-    void hover(Canvas& c, QPointF at) override;
-    bool canBend(const Canvas&) const override { return true; }
+    void press(ToolContext& c, const PointerEvent& e) override;
+    void drag(ToolContext& c, const PointerEvent& e) override;
+    void release(ToolContext& c, const PointerEvent& e) override;
+    void hover(ToolContext& c, QPointF at) override;
+    bool canBend(const ToolContext&) const override { return true; }
     ToolPanels panels() const override { return {true, false, false, false}; }
 };

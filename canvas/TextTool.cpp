@@ -1,6 +1,6 @@
 #include "canvas/TextTool.h"
 
-#include "canvas/Canvas.h"
+#include "canvas/ToolContext.h"
 
 #include <QTextBoundaryFinder>
 
@@ -25,7 +25,7 @@ QStringList column(const QString& text) {
 
 } // namespace
 
-void TextTool::press(Canvas& c, const PointerEvent& e) {
+void TextTool::press(ToolContext& c, const PointerEvent& e) {
     Surface& s = c.picmain();
     s.current = e.pos;
     const QString& text = c.map().mojiretu;
@@ -42,9 +42,10 @@ void TextTool::press(Canvas& c, const PointerEvent& e) {
 }
 
 // The text's outline, while there is a text to print.
-void TextTool::hover(Canvas& c, QPointF at) {
+void TextTool::hover(ToolContext& c, QPointF at) {
     const QString& text = c.map().mojiretu;
     if (text.isEmpty()) return;
-    c.ov().Shape2.rect = QRectF(at.x(), at.y(), c.picmain().textWidth(text), c.picmain().textHeight(text));
-    c.ov().Shape2.visible = true;
+    c.outlines().textOutline.rect =
+        QRectF(at.x(), at.y(), c.picmain().textWidth(text), c.picmain().textHeight(text));
+    c.outlines().textOutline.visible = true;
 }

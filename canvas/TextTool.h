@@ -6,6 +6,6 @@
 
 class TextTool : public Tool {
 public:
-    void press(Canvas& c, const PointerEvent& e) override;
-    void hover(Canvas& c, QPointF at) override;
+    void press(ToolContext& c, const PointerEvent& e) override;
+    void hover(ToolContext& c, QPointF at) override;
 };

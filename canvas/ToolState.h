@@ -29,5 +29,11 @@ enum class ToolState : int {
 // The palette images 0..11 choose the states of the same number.
 inline constexpr int kPaletteTools = 12;
 inline ToolState paletteTool(int index) { return ToolState(index); }
+inline bool isPaletteTool(ToolState s) {
+    return int(s) >= 0 && int(s) < kPaletteTools;
+}
+inline int paletteIndex(ToolState s) {
+    return int(s);
+}
 
 inline bool isEdgeDrag(ToolState s) { return int(s) >= 98 && int(s) <= 100; }

@@ -1,14 +1,14 @@
 #include "canvas/UserStampTool.h"
 
-#include "canvas/Canvas.h"
 #include "canvas/HoverOutline.h"
 #include "canvas/StampPlacement.h"
+#include "canvas/ToolContext.h"
 #include "stamps/UserStampPicture.h"
 
 #include <QDir>
 
 namespace {
-void reloadSlot(Canvas& c) {
+void reloadSlot(ToolContext& c) {
     const int slot = c.map().userbango;
     if (slot < 0 || slot >= int(c.map().userstampfile.size())) return;
     QString folder = c.services().programFolder();
@@ -21,11 +21,15 @@ void reloadSlot(Canvas& c) {
 }
 } // namespace
 
-void UserStampTool::press(Canvas& c, const PointerEvent& e) {
+void UserStampTool::press(ToolContext& c, const PointerEvent& e) {
     if (c.map().usermode == 0) reloadSlot(c);
     placeUserStamp(c, e.pos);
 }
 
-void UserStampTool::hover(Canvas& c, QPointF at) {
+void UserStampTool::hover(ToolContext& c, QPointF at) {
     hoveroutline::stamp(c, at);
+}
+
+void UserStampTool::placeAgain(ToolContext& c) {
+    placeUserStamp(c, QPointF(c.stroke().startx, c.stroke().starty));
 }

@@ -7,7 +7,9 @@
 
 class UserStampTool : public Tool {
 public:
-    void press(Canvas& c, const PointerEvent& e) override;
-    void hover(Canvas& c, QPointF at) override;
+    void press(ToolContext& c, const PointerEvent& e) override;
+    void hover(ToolContext& c, QPointF at) override;
+    // The last stamp again, where it was put, at the scale now set.
+    void placeAgain(ToolContext& c) override;
     CanvasPopup popup() const override { return CanvasPopup::StampScale; }
 };

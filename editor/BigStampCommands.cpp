@@ -1,11 +1,12 @@
 #include "editor/BigStampCommands.h"
 
 #include "editor/MapEditor.h"
+#include "editor/ToolChoice.h"
 
-BigStampCommands::BigStampCommands(MapEditor& editor) : editor_(editor) {}
+BigStampCommands::BigStampCommands(MapEditor& editor) : EditorCommand(editor) {}
 
 void BigStampCommands::confirm(QPoint cell) {
-    editor_.map().bigleft = float(cell.x());
-    editor_.map().bigtop = float(cell.y());
-    editor_.setToolState(ToolState::BigStamp);
+    map().bigleft = float(cell.x());
+    map().bigtop = float(cell.y());
+    ToolChoice(editor()).choose(ToolState::BigStamp);
 }

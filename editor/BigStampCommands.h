@@ -2,17 +2,14 @@
 // big stamp that state 15 places. The small stamps keep their own cell.
 #pragma once
 
+#include "editor/EditorCommand.h"
+
 #include <QPoint>
 
-class MapEditor;
-
-class BigStampCommands {
+class BigStampCommands : private EditorCommand {
 public:
     explicit BigStampCommands(MapEditor& editor);
 
     // "けってい": the cell (top-left in atlas pixels) and tool state 15.
     void confirm(QPoint cell);
-
-private:
-    MapEditor& editor_;
 };

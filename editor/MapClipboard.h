@@ -1,19 +1,19 @@
 // The selection clipboard: cut, copy and delete the framed part of the map (the
-// selection frame Shape3), and paste a picture from the system clipboard (or one
+// canvas's Selection), and paste a picture from the system clipboard (or one
 // handed over directly, as the photo window does) so that it hangs on the pointer
 // in paste placement. Holds no state of its own: everything lives in the editor's
 // canvas, so any window may make one for the moment it needs it.
 #pragma once
 
+#include "editor/EditorCommand.h"
+
 #include <QImage>
 #include <QRect>
 #include <optional>
 
-class MapEditor;
-
-class MapClipboard {
+class MapClipboard : private EditorCommand {
 public:
-    explicit MapClipboard(MapEditor& editor) : editor_(editor) {}
+    explicit MapClipboard(MapEditor& editor) : EditorCommand(editor) {}
 
     // What the menu "へんしゅう(&E)" allows now.
     struct EditMenu {
@@ -23,8 +23,8 @@ public:
         bool paste = false;
     };
     EditMenu menu() const;
-    // Opening the menu (also before it pops up on the canvas): the text outline
-    // goes, then the items as menu() gives them.
+    // Opening the menu (also before it pops up on the canvas) takes the pointer off
+    // the canvas, so the outlines that follow it go; then the items as menu() gives them.
     EditMenu openMenu();
 
     // The selection tool: tool state 13.
@@ -48,11 +48,8 @@ public:
     void pasteImage(const QImage& picture);
 
 private:
-    // The selection's pixels into piccopy and onto the clipboard.
+    // The selection's pixels into its picture and onto the clipboard.
     void copyToClipboard(const QRect& part);
     // The selection made white on the map.
     void whiteHole(const QRect& part);
-    void hideFrame();
-
-    MapEditor& editor_;
 };

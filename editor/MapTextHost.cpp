@@ -1,34 +1,57 @@
 #include "editor/MapTextHost.h"
 
 #include "editor/MapEditor.h"
+#include "editor/ToolChoice.h"
 
-QString MapTextHost::mojiretu() const { return editor_.map().mojiretu; }
+QString MapTextHost::mojiretu() const {
+    return map().mojiretu;
+}
 
-void MapTextHost::setMojiretu(const QString& text) { editor_.map().mojiretu = text; }
+void MapTextHost::setMojiretu(const QString& text) {
+    map().mojiretu = text;
+}
 
-int MapTextHost::tategaki() const { return editor_.map().tategaki; }
+int MapTextHost::tategaki() const {
+    return map().tategaki;
+}
 
-void MapTextHost::setTategaki(int flag) { editor_.map().tategaki = flag; }
+void MapTextHost::setTategaki(int flag) {
+    map().tategaki = flag;
+}
 
-QRgb MapTextHost::penColor() const { return editor_.canvas().picmain().penColor; }
+QRgb MapTextHost::penColor() const {
+    return canvas().picmain().penColor;
+}
 
-void MapTextHost::setPenColor(QRgb colour) { editor_.canvas().picmain().penColor = colour & 0xFFFFFF; }
+void MapTextHost::setPenColor(QRgb colour) {
+    canvas().picmain().penColor = colour & 0xFFFFFF;
+}
 
 Services::FontChoice MapTextHost::canvasFont() const {
-    const QFont& f = editor_.canvas().picmain().font;
+    const QFont& f = canvas().picmain().font;
     return {f.family(), f.pointSizeF(), f.bold(), f.italic()};
 }
 
-void MapTextHost::setFontFace(const QString& face) { editor_.canvas().picmain().font.setFamily(face); }
-
-void MapTextHost::setFontSize(double points) {
-    if (points > 0) editor_.canvas().picmain().font.setPointSizeF(points);
+void MapTextHost::setFontFace(const QString& face) {
+    canvas().picmain().font.setFamily(face);
 }
 
-void MapTextHost::setFontBold(bool on) { editor_.canvas().picmain().font.setBold(on); }
+void MapTextHost::setFontSize(double points) {
+    if (points > 0) canvas().picmain().font.setPointSizeF(points);
+}
 
-void MapTextHost::setFontItalic(bool on) { editor_.canvas().picmain().font.setItalic(on); }
+void MapTextHost::setFontBold(bool on) {
+    canvas().picmain().font.setBold(on);
+}
 
-Services& MapTextHost::services() { return editor_.services(); }
+void MapTextHost::setFontItalic(bool on) {
+    canvas().picmain().font.setItalic(on);
+}
 
-void MapTextHost::chooseTextTool() { editor_.setToolState(ToolState::Text); }
+Services& MapTextHost::services() {
+    return EditorCommand::services();
+}
+
+void MapTextHost::chooseTextTool() {
+    ToolChoice(editor()).choose(ToolState::Text);
+}

@@ -3,13 +3,12 @@
 // through the map editor.
 #pragma once
 
+#include "editor/EditorCommand.h"
 #include "text/TextHost.h"
 
-class MapEditor;
-
-class MapTextHost : public TextHost {
+class MapTextHost : public TextHost, private EditorCommand {
 public:
-    explicit MapTextHost(MapEditor& editor) : editor_(editor) {}
+    explicit MapTextHost(MapEditor& editor) : EditorCommand(editor) {}
 
     QString mojiretu() const override;
     void setMojiretu(const QString& text) override;
@@ -24,7 +23,4 @@ public:
     void setFontItalic(bool on) override;
     Services& services() override;
     void chooseTextTool() override;
-
-private:
-    MapEditor& editor_;
 };

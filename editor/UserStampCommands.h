@@ -1,4 +1,5 @@
-// The user-stamp commands: opening and closing the user-stamp window's state,
+// The user-stamp commands: reading the user-stamp list at start, opening and
+// closing the user-stamp window's state,
 // choosing a slot and a scale, reading the slots' pictures from the files the list
 // names, and making a stamp from a picture file. The chosen picture is read on a
 // worker thread (load()), so the window stays responsive; making then is all or
@@ -7,15 +8,18 @@
 // last.
 #pragma once
 
+#include "editor/EditorCommand.h"
 #include "platform/PictureLoad.h"
 
 #include <functional>
 
-class MapEditor;
-
-class UserStampCommands {
+class UserStampCommands : private EditorCommand {
 public:
     explicit UserStampCommands(MapEditor& editor);
+
+    // The list userstamp.dat in the program folder; false (with the message shown)
+    // when it is incomplete.
+    bool readList();
 
     // The menu item: user stamps become the tool, the window is in use ("usermode").
     void open();
@@ -51,7 +55,6 @@ public:
 private:
     bool makeFrom(int slot, const QImage& source);
 
-    MapEditor& editor_;
     PictureLoad load_;
     std::function<void(int, bool)> made_;
 };

@@ -1,6 +1,8 @@
 #include "files/MapFiles.h"
 
+#include "editor/EditCommands.h"
 #include "files/WmfPlayer.h"
+#include "platform/FileReplacement.h"
 #include "platform/LoadStop.h"
 #include "platform/PictureFile.h"
 #include "platform/PictureLimits.h"
@@ -20,8 +22,12 @@ bool bmpName(const QString& path) {
 
 QString reasonOf(picturefile::SaveError e) {
     switch (e) {
+    case picturefile::SaveError::ReadOnlyFile:
+        return QStringLiteral("このファイルには かきこめません。");
     case picturefile::SaveError::ReadOnlyFolder:
         return QStringLiteral("このフォルダには かきこめません。");
+    case picturefile::SaveError::NameTooLong:
+        return QStringLiteral("なまえが ながすぎます。");
     case picturefile::SaveError::DiskFull:
         return QStringLiteral("ディスクが いっぱいです。");
     default:
@@ -31,7 +37,7 @@ QString reasonOf(picturefile::SaveError e) {
 
 } // namespace
 
-MapFiles::MapFiles(MapEditor& editor) : editor_(editor) {
+MapFiles::MapFiles(MapEditor& editor) : EditorCommand(editor) {
     // Metafiles are drawn at the screen's resolution (asked when opening, on the event
     // thread), only the part the canvas can hold.
     picturefile::setMetafilePlayer([](const QByteArray& bytes, const picturefile::Options& o) {
@@ -54,12 +60,12 @@ MapFiles::InDialog::~InDialog() {
 }
 
 void MapFiles::yomikomu() {
-    Services& services = editor_.services();
+    Services& services = EditorCommand::services();
     std::optional<QString> chosen;
     {
         InDialog dialog(*this);
         dialogName_.clear();
-        chosen = services.openFile(
+        chosen = services.chooseFileToOpen(
             {QStringLiteral(
                  "ビットマップ|*.bmp|メタファイル|*.wmf|gifファイル|*.gif|ｊｐｇファイル|*.jpg"),
              QString(), QString(), false, QString()});
@@ -68,6 +74,8 @@ void MapFiles::yomikomu() {
     }
     if (!chosen || chosen->isEmpty()) return;
     dialogName_ = *chosen;
+    // What a save killed before its rename left beside this map goes now.
+    FileReplacement::tidyBeside(*chosen);
     picturefile::Options options;
     options.keep = picturelimits::kMaxCanvas;
     options.metafileDpi = services.screenDpi();
@@ -88,16 +96,13 @@ void MapFiles::yomikomu() {
 }
 
 void MapFiles::place(const QString& path, picturefile::Picture picture) {
-    Services& services = editor_.services();
-    Canvas& c = editor_.canvas();
-    // A stroke the child is drawing ends as drawn; a paste being placed ends first,
-    // and a pending curve with it, so that nothing of the old map comes back with
-    // the next move.
-    editor_.endStroke();
-    if (editor_.toolState() == ToolState::PastePlacement)
-        editor_.setToolState(ToolState::Selection);
-    c.ov().Shape3.visible = false;
-    c.curve() = CurveState();
+    Services& services = EditorCommand::services();
+    Canvas& c = canvas();
+    // A stroke the child is drawing ends as drawn; then the tools let go of the old
+    // map (a paste being placed ends, and a pending curve with it), so that nothing
+    // of it comes back with the next move.
+    c.endStroke();
+    c.mapReplaced();
 
     const QSize size = picture.size;
     QSize canvasSize = c.picmain().size();
@@ -122,13 +127,12 @@ void MapFiles::place(const QString& path, picturefile::Picture picture) {
         c.picmain().setPicture(picture.image);
     }
     // The backup follows the opened map.
-    c.picback().adopt(c.picmain().image());
+    c.keepBackup();
     // A map showing only part of its picture must not replace the whole picture.
     const bool whole = size.width() <= canvasSize.width() && size.height() <= canvasSize.height();
-    editor_.setMappath(path, whole && bmpName(path));
-    editor_.mapChanged();
+    saved().setMappath(path, whole && bmpName(path));
+    saved().mapChanged();
     c.canvasResized();
-    c.overlaysChanged();
     c.refresh();
     if (opened_) opened_();
 }
@@ -136,28 +140,28 @@ void MapFiles::place(const QString& path, picturefile::Picture picture) {
 bool MapFiles::write(const QString& path) {
     // The canvas bitmap already holds everything the child sees on the map (the
     // outlines are never part of it), so it is written as it is.
-    const auto error = picturefile::writeBmp(editor_.canvas().picmain().image(), path);
+    const auto error = picturefile::writeBmp(canvas().picmain().image(), path);
     if (error == picturefile::SaveError::None) {
-        editor_.setHozonflag(-1);
+        saved().setHozonflag(-1);
         return true;
     }
     const QString reason = reasonOf(error);
-    editor_.services().messageBox(QStringLiteral("ほぞんできませんでした。") +
-                                      (reason.isEmpty() ? QString() : cr + reason),
-                                  QStringLiteral("ほぞん"), Services::Buttons::Ok);
+    services().messageBox(QStringLiteral("ほぞんできませんでした。") +
+                              (reason.isEmpty() ? QString() : cr + reason),
+                          QStringLiteral("ほぞん"), Services::Buttons::Ok);
     return false;
 }
 
 void MapFiles::hozon() {
-    Services& services = editor_.services();
+    Services& services = EditorCommand::services();
     InDialog dialog(*this);
     dialogName_.clear();
-    const auto chosen = services.saveFile({QStringLiteral("ビットマップ|*.bmp"), QString(),
-                                           QStringLiteral("bmp"), true, services.programFolder()});
+    const auto chosen = services.chooseFileToSave(
+        {QStringLiteral("ビットマップ|*.bmp"), QString(), QStringLiteral("bmp"), true, QString()});
     if (!chosen || chosen->isEmpty()) return;
     dialogName_ = *chosen;
     // The saved file is the map's file from now on: overwrite save writes it.
-    if (write(*chosen)) editor_.setMappath(*chosen, bmpName(*chosen));
+    if (write(*chosen)) saved().setMappath(*chosen, bmpName(*chosen));
 }
 
 void MapFiles::uwagaki() {
@@ -167,44 +171,51 @@ void MapFiles::uwagaki() {
         hozon();
         return;
     }
-    write(editor_.mappath());
+    write(saved().mappath());
 }
 
 QImage MapFiles::fullViewImage() const {
-    const QSize screen = editor_.services().screenSize();
+    const QSize screen = services().screenSize();
     QImage page(screen, QImage::Format_RGB32);
     page.fill(Qt::white);
     QPainter p(&page);
-    p.drawImage(0, 0, editor_.canvas().picmain().image());
+    p.drawImage(0, 0, canvas().picmain().image());
     return page;
 }
 
+QString MapFiles::printJobName() const {
+    const QString title = QStringLiteral("ぽてまち");
+    const QString file = FileReplacement::nameOf(saved().mappath());
+    return file.isEmpty() ? title : title + QStringLiteral(" - ") + file;
+}
+
 void MapFiles::insatu(FullView& view) {
-    Services& services = editor_.services();
+    Services& services = EditorCommand::services();
     InDialog dialog(*this);
     const auto copies = services.printDialog();
     if (!copies || *copies < 1) return;
-    const QImage page = fullViewImage();
+    // The whole map, not the screen's view of it: the printer fits it to the page.
+    const QImage map = canvas().picmain().image();
     view.beginPrinting();
     // The main window comes back on every path once it was hidden.
     struct Back {
         FullView& view;
         ~Back() { view.endPrinting(); }
     } back{view};
-    services.printImage(page, *copies);
+    services.printImage(map, *copies, printJobName());
 }
 
 void MapFiles::hyoji(FullView& view) {
     InDialog dialog(*this);
-    editor_.services().messageBox(QStringLiteral("がめんをクリックするともとにもどるよ。"),
-                                  QStringLiteral("地図を見る"), Services::Buttons::Ok);
+    services().messageBox(QStringLiteral("がめんをクリックするともとにもどるよ。"),
+                          QStringLiteral("地図を見る"), Services::Buttons::Ok);
     view.showModal();
 }
 
 void MapFiles::copyToClipboard() {
-    Services& services = editor_.services();
+    Services& services = EditorCommand::services();
     services.clipboardClear();
-    services.clipboardSetImage(editor_.canvas().picmain().image());
+    services.clipboardSetImage(canvas().picmain().image());
 }
 
 bool MapFiles::applyMapSize(const QString& heightText, const QString& widthText) {
@@ -212,11 +223,11 @@ bool MapFiles::applyMapSize(const QString& heightText, const QString& widthText)
     const double h = leadingNumber(heightText);
     const double w = leadingNumber(widthText);
     if (h <= kMinSide || h > kMaxHeight || w <= kMinSide || w > kMaxWidth) {
-        editor_.services().messageBox(QStringLiteral("まちがい"),
-                                      QStringLiteral("大きさを変えてね。"), Services::Buttons::Ok);
+        services().messageBox(QStringLiteral("まちがい"), QStringLiteral("大きさを変えてね。"),
+                              Services::Buttons::Ok);
         return false;
     }
-    editor_.resizeMap(std::clamp(vbround(w), kMinSide + 1, kMaxWidth),
-                      std::clamp(vbround(h), kMinSide + 1, kMaxHeight));
+    EditCommands(editor()).resizeMap(std::clamp(vbround(w), kMinSide + 1, kMaxWidth),
+                                     std::clamp(vbround(h), kMinSide + 1, kMaxHeight));
     return true;
 }

@@ -10,6 +10,7 @@
 // to close. Links Qt Gui only.
 #pragma once
 
+#include "editor/EditorCommand.h"
 #include "editor/MapEditor.h"
 #include "files/FullView.h"
 #include "platform/PictureFile.h"
@@ -18,7 +19,7 @@
 #include <QImage>
 #include <QString>
 
-class MapFiles {
+class MapFiles : private EditorCommand {
 public:
     // Opening a map also plays metafiles, drawn at the screen's resolution.
     explicit MapFiles(MapEditor& editor);
@@ -39,10 +40,14 @@ public:
     // the last file dialog gave no name.
     void uwagaki();
     // Whether overwrite save is offered now.
-    bool uwagakiEnabled() const { return editor_.overwritable(); }
+    bool uwagakiEnabled() const { return saved().overwritable(); }
 
-    // Print ("insatu"): the print dialog, then the full view's page.
+    // Print ("insatu"): the print dialog, then the whole map on a page turned to
+    // its shape, at its size on the screen or shrunk to fit the page, while the
+    // full view stands in for the main window.
     void insatu(FullView& view);
+    // The print job's name: the program's and the map file's.
+    QString printJobName() const;
     // Full view ("hyoji", show): the hint, then the view until it is clicked away.
     void hyoji(FullView& view);
     // The map as a picture on the system clipboard.
@@ -73,7 +78,6 @@ private:
     // The picture read from path becomes the map.
     void place(const QString& path, picturefile::Picture picture);
 
-    MapEditor& editor_;
     // The name the last open or save dialog gave; empty after a cancel.
     QString dialogName_;
     PictureLoad load_;

@@ -1,23 +1,23 @@
 #include "files/frmhyoji.h"
 
-#include "canvas/Canvas.h"
+#include "editor/MapEditor.h"
 
 #include <QEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
-frmhyoji::frmhyoji(const Canvas& canvas, QSize screen)
-    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint), canvas_(canvas) {
+frmhyoji::frmhyoji(const MapEditor& editor, QSize screen)
+    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint), editor_(editor) {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Form1"));
     setGeometry(0, 0, screen.width(), screen.height());
-    picture_ = canvas_.picmain().image();
+    picture_ = editor_.mapPicture();
 }
 
 bool frmhyoji::event(QEvent* e) {
     // Each activation shows the map as it is now.
     if (e->type() == QEvent::WindowActivate || e->type() == QEvent::Show) {
-        picture_ = canvas_.picmain().image();
+        picture_ = editor_.mapPicture();
         update();
     }
     return QWidget::event(e);

@@ -5,12 +5,12 @@
 
 #include <QWidget>
 
-class Canvas;
+class MapEditor;
 
 class frmhyoji : public QWidget {
     Q_OBJECT
 public:
-    frmhyoji(const Canvas& canvas, QSize screen);
+    frmhyoji(const MapEditor& editor, QSize screen);
 
 protected:
     void paintEvent(QPaintEvent* e) override;
@@ -18,6 +18,6 @@ protected:
     bool event(QEvent* e) override;
 
 private:
-    const Canvas& canvas_;
+    const MapEditor& editor_;
     QImage picture_;
 };

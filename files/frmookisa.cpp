@@ -59,8 +59,8 @@ frmookisa::frmookisa(MapEditor& editor, MapFiles& files, QWidget* parent)
     Label2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     // The boxes start from the map's size now.
-    Text1->setText(QString::number(editor_.canvas().picmain().height()));
-    Text2->setText(QString::number(editor_.canvas().picmain().width()));
+    Text1->setText(QString::number(editor_.mapSize().height()));
+    Text2->setText(QString::number(editor_.mapSize().width()));
 
     connect(Command1, &QPushButton::clicked, this, &frmookisa::Command1_Click);
     connect(mnukimeru, &QAction::triggered, this, &frmookisa::Command1_Click);

@@ -16,7 +16,7 @@ bool PhotoEditor::open() {
     Services::FileRequest request;
     request.filter = QStringLiteral("ｊｐｇファイル|*.jpg");
     request.overwritePrompt = false;
-    const auto path = map_.services().openFile(request);
+    const auto path = map_.services().chooseFileToOpen(request);
     if (!path) return false;
     openFile(*path);
     return true;

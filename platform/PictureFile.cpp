@@ -1,6 +1,7 @@
 #include "platform/PictureFile.h"
 
 #include "platform/BmpDecoder.h"
+#include "platform/FileReplacement.h"
 #include "platform/JpegDecoder.h"
 #include "platform/LoadStop.h"
 #include "platform/PictureLimits.h"
@@ -11,12 +12,6 @@
 #include <QIODevice>
 #include <QImageReader>
 #include <QtEndian>
-
-#include <atomic>
-#include <cerrno>
-#include <cstdio>
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace picturefile {
 
@@ -252,60 +247,33 @@ QByteArray bmpBytes(const QImage& image) {
 }
 
 namespace {
-SaveError errorOf(int err) {
-    switch (err) {
-    case EACCES:
-    case EPERM:
-    case EROFS:
+SaveError saveErrorOf(FileReplacement::Error e) {
+    switch (e) {
+    case FileReplacement::Error::None:
+        return SaveError::None;
+    case FileReplacement::Error::ReadOnlyFile:
+        return SaveError::ReadOnlyFile;
+    case FileReplacement::Error::ReadOnlyFolder:
         return SaveError::ReadOnlyFolder;
-    case ENOSPC:
-    case EDQUOT:
-    case EFBIG:
+    case FileReplacement::Error::DiskFull:
         return SaveError::DiskFull;
-    default:
-        return SaveError::Other;
+    case FileReplacement::Error::NameTooLong:
+        return SaveError::NameTooLong;
+    case FileReplacement::Error::Other:
+        break;
     }
+    return SaveError::Other;
 }
 } // namespace
 
 SaveError writeBmp(const QImage& image, const QString& path,
                    const std::function<void()>& beforeRename) {
     if (image.isNull() || image.width() <= 0 || image.height() <= 0) return SaveError::EmptyPicture;
-    const QByteArray bytes = bmpBytes(image);
-    const QFileInfo target(path);
-    static std::atomic<int> serial{0};
-    // The temporary file lies beside the target, so the rename stays on one file system.
-    const QByteArray temp =
-        QFile::encodeName(target.absolutePath() + QStringLiteral("/.%1.%2-%3.tmp")
-                                                      .arg(target.fileName())
-                                                      .arg(::getpid())
-                                                      .arg(serial.fetch_add(1)));
-    const int fd = ::open(temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0) return errorOf(errno);
-    qint64 done = 0;
-    int err = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-            err = n < 0 ? errno : ENOSPC;
-            break;
-        }
-        done += n;
-    }
-    if (!err && ::fsync(fd) != 0) err = errno;
-    if (::close(fd) != 0 && !err) err = errno;
-    if (err) {
-        ::unlink(temp.constData());
-        return errorOf(err);
-    }
+    FileReplacement file(path);
+    if (!file.write(bmpBytes(image))) return saveErrorOf(file.error());
     if (beforeRename) beforeRename();
-    if (::rename(temp.constData(), QFile::encodeName(target.absoluteFilePath()).constData()) != 0) {
-        err = errno;
-        ::unlink(temp.constData());
-        return errorOf(err);
-    }
-    return SaveError::None;
+    file.commit();
+    return saveErrorOf(file.error());
 }
 
 } // namespace picturefile

@@ -51,10 +51,11 @@ using MetafilePlayer = std::function<std::optional<Picture>(const QByteArray&, c
 void setMetafilePlayer(MetafilePlayer player);
 
 // Why a write failed, in the terms a child's message can use.
-enum class SaveError { None, EmptyPicture, ReadOnlyFolder, DiskFull, Other };
+enum class SaveError { None, EmptyPicture, ReadOnlyFile, ReadOnlyFolder, DiskFull, NameTooLong, Other };
 
-// Writes the picture as a 24-bit BMP: a temporary file beside the target, flushed
-// to disk, then renamed over it. beforeRename runs between the two (the point an
+// Writes the picture as a 24-bit BMP through a FileReplacement: a temporary file
+// beside the target, flushed to disk, then renamed over it, the target keeping its
+// links, mode and owner. beforeRename runs between the two (the point an
 // interrupted save would stop at); the old file is untouched until the rename.
 SaveError writeBmp(const QImage& image, const QString& path,
                    const std::function<void()>& beforeRename = {});

@@ -26,7 +26,7 @@ frmstamp::frmstamp(MapEditor& editor, QWidget* parent)
     setWindowTitle(QStringLiteral("スタンプ"));
     setAttribute(Qt::WA_DeleteOnClose);
 
-    const StampPictures& st = editor_.canvas().stamps();
+    const StampPictures& st = editor_.stampPictures();
     picstampdai = new QFrame(this);
     picstampdai->setFrameStyle(QFrame::Box | QFrame::Plain);
     // The atlas lies inside the box's border, which clips it to six columns.

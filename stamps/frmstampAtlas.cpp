@@ -1,5 +1,7 @@
 #include "stamps/frmstampAtlas.h"
 
+#include "platform/ImageButton.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -17,6 +19,5 @@ void frmstampAtlas::paintEvent(QPaintEvent*) {
 }
 
 void frmstampAtlas::mousePressEvent(QMouseEvent* e) {
-    const int button = e->button() == Qt::LeftButton ? 1 : e->button() == Qt::RightButton ? 2 : 4;
-    emit pressed(button, float(e->position().x()), float(e->position().y()));
+    emit pressed(buttonCode(e->button()), float(e->position().x()), float(e->position().y()));
 }

@@ -1,6 +1,7 @@
 #include "stamps/frmuser.h"
 
 #include "editor/MapEditor.h"
+#include "editor/StampCommands.h"
 #include "platform/LoadingIndicator.h"
 #include "stamps/frmuserPicture.h"
 
@@ -108,7 +109,7 @@ void frmuser::set_form() {
 }
 
 void frmuser::showSlot(int i) {
-    const StampPictures& st = editor_.canvas().stamps();
+    const StampPictures& st = editor_.stampPictures();
     pic1[size_t(i)]->setPicture(st.userpic[size_t(i)]);
     picblack[size_t(i)]->setPicture(st.userblack[size_t(i)]);
 }
@@ -141,7 +142,7 @@ void frmuser::make(int slot) {
 void frmuser::opsize_Click(int i) {
     if (blocked()) {
         // The click did not count: the button of the current scale stays down.
-        stampScaleChanged(editor_.scaleMenuDisabledItem());
+        stampScaleChanged(StampCommands(editor_).scaleMenuDisabledItem());
         return;
     }
     commands_.chooseScale(i);

@@ -42,10 +42,10 @@ void TestEditMenu::selectionToolChosen() {
     WindowFixture f;
     MainControls& ui = f.w->controls();
     QCOMPARE(ui.imgcopy->toolTip(), QStringLiteral("コピーしたりはりつけたりします。"));
-    f.canvas().ov().Shape2.visible = true;
+    f.tools().outlines().textOutline.visible = true;
     selectArea(f, QPoint(10, 10), QPoint(10, 10));
     QCOMPARE(f.w->editor().toolState(), ToolState::Selection);
-    QVERIFY(!f.canvas().ov().Shape2.visible);
+    QVERIFY(!f.canvas().outlines().textOutline.visible);
     QVERIFY(!ui.imgcopy->border());
     QVERIFY(ui.imgmoji->border());
     for (ImageButton* b : ui.imgtool)
@@ -107,14 +107,14 @@ void TestEditMenu::keysActOnlyWhileEnabled() {
     selectArea(f, QPoint(20, 20), QPoint(60, 50));
     QTest::keyClick(f.w.get(), Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(f.services.clipboard.size(), QSize(40, 30));
-    QVERIFY(!f.canvas().ov().Shape3.visible);
+    QVERIFY(!f.canvas().outlines().selectionFrame.visible);
     // No frame now: Ctrl+X cuts nothing.
     const QImage before = f.canvas().picmain().image();
     QTest::keyClick(f.w.get(), Qt::Key_X, Qt::ControlModifier);
     QCOMPARE(f.canvas().picmain().image(), before);
     QTest::keyClick(f.w.get(), Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(f.w->editor().toolState(), ToolState::PastePlacement);
-    QCOMPARE(f.canvas().ov().Shape3.rect, QRectF(0, 0, 40, 30));
+    QCOMPARE(f.canvas().outlines().selectionFrame.rect, QRectF(0, 0, 40, 30));
     // With the clipboard emptied by another program, Ctrl+V places nothing.
     f.press(QPoint(300, 300));
     f.release(QPoint(300, 300));
@@ -126,11 +126,11 @@ void TestEditMenu::keysActOnlyWhileEnabled() {
 void TestEditMenu::popupRunsOpeningStep() {
     WindowFixture f;
     selectArea(f, QPoint(20, 20), QPoint(60, 50));
-    f.canvas().ov().Shape2.visible = true;
+    f.tools().outlines().textOutline.visible = true;
     f.press(QPoint(100, 100), Qt::RightButton);
     MainMenus& m = f.w->controls().menus;
     QCOMPARE(f.w->controls().lastPopup, m.mnuhensyu);
-    QVERIFY(!f.canvas().ov().Shape2.visible);
+    QVERIFY(!f.canvas().outlines().textOutline.visible);
     QVERIFY(m.mnucut->isEnabled());
     QVERIFY(!m.mnupaste->isEnabled());
     m.mnuhensyu->hide();
@@ -169,10 +169,10 @@ void TestEditMenu::photoWindowHandsOverToMap() {
     Canvas& c = f.canvas();
     QCOMPARE(f.w->editor().toolState(), ToolState::PastePlacement);
     QVERIFY(!f.w->controls().imgcopy->border());
-    QCOMPARE(c.piccopy().size(), QSize(60, 40));
+    QCOMPARE(c.selection().picture().size(), QSize(60, 40));
     QCOMPARE(f.services.clipboard.size(), QSize(60, 40));
-    QCOMPARE(c.ov().Shape3.rect, QRectF(0, 0, 60, 40));
-    QVERIFY(c.ov().Shape3.visible);
+    QCOMPARE(c.outlines().selectionFrame.rect, QRectF(0, 0, 60, 40));
+    QVERIFY(c.outlines().selectionFrame.visible);
     const QRgb placed = c.picmain().image().pixel(30, 20);
     QVERIFY2(qBlue(placed) > 200 && qRed(placed) < 40, "the photo is on the map");
 }

@@ -91,13 +91,13 @@ void TestLineSettings::doubleLineWidth() {
     QFETCH(int, stored);
     QFETCH(bool, refused);
     WindowFixture f;
-    f.w->editor().lines().nijyuhaba = 9;
+    f.lines().nijyuhaba = 9;
     f.services.inputAnswers.push_back(answer);
     f.w->controls().menus.mnuhabahenko->trigger();
     QCOMPARE(f.services.inputPrompts, QStringList{"２重線の幅を入れてください。3から40の間です。"});
     QCOMPARE(f.services.inputTitles, QStringList{"線の幅の変更"});
     QCOMPARE(f.services.inputDefaults, QStringList{"9"});
-    QCOMPARE(f.w->editor().lines().nijyuhaba, stored);
+    QCOMPARE(f.lines().nijyuhaba, stored);
     if (!refused) {
         QVERIFY(f.services.messages.isEmpty());
         return;
@@ -150,9 +150,9 @@ void TestLineSettings::thicknessHit() {
     WindowFixture f;
     setInnerHeight(*f.w, innerHeight);
     QCOMPARE(f.w->innerHeight(), innerHeight);
-    f.w->editor().lines().futosa = 4;
+    f.lines().futosa = 4;
     emit f.w->controls().picfutosa->pressed(button, x, y);
-    QCOMPARE(f.w->editor().lines().futosa, futosa);
+    QCOMPARE(f.lines().futosa, futosa);
     if (markLeft < 0) return;
     // The marker lies at the scaled place, although the grid is drawn at scale 1.
     const Surface& p = f.w->controls().futosaPanel;
@@ -182,12 +182,12 @@ void TestLineSettings::thicknessPenWidth() {
     f.chooseTool(tool);
     // Double dotted lines, then a thickness: single lines again, still dotted.
     f.w->controls().menus.mnutensen2->trigger();
-    QCOMPARE(f.w->editor().lines().nijyuflag, -1);
+    QCOMPARE(f.lines().nijyuflag, -1);
     sendMouse(f.w->controls().picfutosa, QEvent::MouseButtonPress, press, Qt::LeftButton, Qt::LeftButton);
     QCOMPARE(f.canvas().picmain().penWidth, width);
-    QCOMPARE(f.w->editor().lines().nijyuflag, 0);
+    QCOMPARE(f.lines().nijyuflag, 0);
     QCOMPARE(f.canvas().picmain().penStyle, int(Surface::PenDot));
-    QCOMPARE(f.w->editor().lines().sentype, 1);
+    QCOMPARE(f.lines().sentype, 1);
 }
 
 void TestLineSettings::roadWidthHit_data() {
@@ -222,9 +222,9 @@ void TestLineSettings::roadWidthHit() {
     QVERIFY(f.w->controls().picroadwidth->isVisible());
     setInnerHeight(*f.w, innerHeight);
     QCOMPARE(f.w->innerHeight(), innerHeight);
-    f.w->editor().lines().roadwidth = 1;
+    f.lines().roadwidth = 1;
     emit f.w->controls().picroadwidth->pressed(button, 30, y);
-    QCOMPARE(f.w->editor().lines().roadwidth, roadwidth);
+    QCOMPARE(f.lines().roadwidth, roadwidth);
 }
 
 void TestLineSettings::lineKindMenuOpening_data() {
@@ -269,14 +269,14 @@ void TestLineSettings::lineKindMenuClosedWithoutChoice() {
     f.chooseTool(1);
     sendMouse(f.w->controls().picfutosa, QEvent::MouseButtonPress, QPoint(60, 30), Qt::LeftButton,
               Qt::LeftButton);
-    QCOMPARE(f.w->editor().lines().futosa, 5);
+    QCOMPARE(f.lines().futosa, 5);
     QCOMPARE(f.canvas().picmain().penWidth, 16);
     const Surface& p = f.w->controls().futosaPanel;
     QCOMPARE(p.pixel(47, 24), int(kBlue));
     setInnerHeight(*f.w, 500);
     emit f.w->controls().menus.mnusenhenko->aboutToShow();
     emit f.w->controls().menus.mnusenhenko->aboutToHide();
-    QCOMPARE(f.w->editor().lines().futosa, 0);
+    QCOMPARE(f.lines().futosa, 0);
     QCOMPARE(f.canvas().picmain().penWidth, 1);
     // Cell 0 is marked at the panel scale (23k is about 20.76) and cell 5 is not.
     QCOMPARE(p.pixel(1, 1), int(kBlue));
@@ -319,8 +319,8 @@ void TestLineSettings::lineKindItems() {
     m.mnusasen->trigger();
     kindItems(m)[item]->trigger();
     QCOMPARE(f.canvas().picmain().penStyle, penStyle);
-    QCOMPARE(f.w->editor().lines().sentype, sentype);
-    QCOMPARE(f.w->editor().lines().nijyuflag, nijyuflag);
+    QCOMPARE(f.lines().sentype, sentype);
+    QCOMPARE(f.lines().nijyuflag, nijyuflag);
     QCOMPARE(enabledItems(m), items);
 }
 
@@ -345,11 +345,11 @@ void TestLineSettings::curveAndRiverOptions() {
     QVERIFY(m.mnuwakuari->isEnabled());
     QVERIFY(!m.mnuwakunasi->isEnabled());
     m.mnuwakuari->trigger();
-    QCOMPARE(f.w->editor().lines().kawawaku, -1);
+    QCOMPARE(f.lines().kawawaku, -1);
     QVERIFY(!m.mnuwakuari->isEnabled());
     QVERIFY(m.mnuwakunasi->isEnabled());
     m.mnuwakunasi->trigger();
-    QCOMPARE(f.w->editor().lines().kawawaku, 0);
+    QCOMPARE(f.lines().kawawaku, 0);
     QVERIFY(m.mnuwakuari->isEnabled());
     QVERIFY(!m.mnuwakunasi->isEnabled());
 
@@ -357,7 +357,7 @@ void TestLineSettings::curveAndRiverOptions() {
     m.mnumageru->trigger();
     QVERIFY(f.canvas().curve().armed());
     // Arming again while bending starts over.
-    f.canvas().curve().advance(QPointF(1, 1));
+    f.tools().curve().advance(QPointF(1, 1));
     QVERIFY(f.canvas().curve().bending());
     m.mnumageru->trigger();
     QVERIFY(f.canvas().curve().armed());
@@ -385,7 +385,7 @@ void TestLineSettings::railwayLabels() {
     QVERIFY(f.w->controls().lblsitetu->isVisible());
     for (int c : clicks)
         click(c == 0 ? f.w->controls().lbljr : f.w->controls().lblsitetu);
-    QCOMPARE(f.w->editor().lines().sitetuflag, sitetuflag);
+    QCOMPARE(f.lines().sitetuflag, sitetuflag);
     QCOMPARE(f.w->controls().lbljr->backColor(), jrBack);
     QCOMPARE(f.w->controls().lblsitetu->backColor(), sitetuBack);
     // The pressed look: a grey caption until the button comes up.
@@ -413,7 +413,7 @@ void TestLineSettings::penColour() {
     QFETCH(QRgb, penColor);
     WindowFixture f;
     f.canvas().picmain().penColor = 0x123456;
-    f.canvas().ov().Shape3.visible = true;
+    f.tools().outlines().selectionFrame.visible = true;
     f.services.colorAnswers.push_back(answer.isValid() ? std::optional<QColor>(answer)
                                                        : std::optional<QColor>());
     if (fromMenu) {
@@ -428,7 +428,7 @@ void TestLineSettings::penColour() {
     }
     QCOMPARE(f.services.colorDialogs, 1);
     QCOMPARE(f.canvas().picmain().penColor, penColor);
-    QVERIFY(!f.canvas().ov().Shape3.visible);
+    QVERIFY(!f.canvas().outlines().selectionFrame.visible);
 }
 
 QTEST_MAIN(TestLineSettings)

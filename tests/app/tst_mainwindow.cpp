@@ -22,11 +22,11 @@ void TestMainWindow::startState() {
     QCOMPARE(w.windowTitle(), QStringLiteral("ぽてまちVer 2.81"));
     QCOMPARE(w.innerHeight(), 554);
     QCOMPARE(w.panelK(), 1.0);
-    QCOMPARE(int(w.editor().map().toolstate), 0);
-    QCOMPARE(w.editor().lines().roadwidth, 4);
-    QCOMPARE(w.editor().lines().nijyuhaba, 4);
-    QCOMPARE(w.editor().canvas().variants().roadmassugu, -1);
-    QCOMPARE(w.editor().hozonflag(), 0);
+    QCOMPARE(int(w.editor().toolState()), 0);
+    QCOMPARE(linesOf(w.editor()).roadwidth, 4);
+    QCOMPARE(linesOf(w.editor()).nijyuhaba, 4);
+    QCOMPARE(canvasOf(w.editor()).variants().roadmassugu, -1);
+    QCOMPARE(w.editor().saved().hozonflag(), 0);
     QVERIFY(!w.controls().menus.mnuuwagaki->isEnabled());
     QVERIFY(!w.controls().menus.mnupaste->isEnabled());
     QVERIFY(!w.controls().menus.mnutyokusen->isEnabled());
@@ -39,8 +39,9 @@ void TestMainWindow::startState() {
     QVERIFY(!w.controls().imgtool[0]->border());
     QVERIFY(w.controls().imgtool[1]->border());
     // Slots 0..4 hold the blank canvas, slot 5 nothing.
-    for (int i = 0; i < 5; ++i) QCOMPARE(w.editor().canvas().undo().imgyarinaosi[size_t(i)].size(), QSize(640, 480));
-    QVERIFY(w.editor().canvas().undo().imgyarinaosi[5].isNull());
+    for (int i = 0; i < 5; ++i)
+        QCOMPARE(canvasOf(w.editor()).undo().imgyarinaosi[size_t(i)].size(), QSize(640, 480));
+    QVERIFY(canvasOf(w.editor()).undo().imgyarinaosi[5].isNull());
     QVERIFY(f.services.messages.isEmpty());
     // The thinnest line's cell is marked blue.
     QCOMPARE(w.controls().futosaPanel.pixel(2, 2), 0x0000FF);
@@ -89,7 +90,7 @@ void TestMainWindow::closeAsksUnlessSaved() {
     QFETCH(bool, asked);
     QFETCH(bool, closed);
     WindowFixture f;
-    f.w->editor().setHozonflag(hozonflag);
+    f.w->editor().saved().setHozonflag(hozonflag);
     f.services.messageAnswers.push_back(Services::Answer(answer));
     if (path == 0) f.w->close();
     if (path == 1) f.w->controls().menus.mnuend->trigger();
@@ -112,11 +113,11 @@ void TestMainWindow::noKeepsMapAndRing() {
     QVERIFY(!f.w->close());
     QCOMPARE(f.canvas().picmain().image(), before);
     QCOMPARE(f.canvas().undo().undoindex, index);
-    QCOMPARE(int(f.w->editor().map().toolstate), 0);
+    QCOMPARE(int(f.w->editor().toolState()), 0);
     // Choosing a tool after a save makes the next close ask again.
-    f.w->editor().setHozonflag(-1);
+    f.w->editor().saved().setHozonflag(-1);
     f.chooseTool(1);
-    QCOMPARE(f.w->editor().hozonflag(), 0);
+    QCOMPARE(f.w->editor().saved().hozonflag(), 0);
 }
 
 void TestMainWindow::missingUserListReportsOnce() {
@@ -143,10 +144,10 @@ void TestMainWindow::shortUserListKeepsWhatWasRead() {
     frmmap5 w(services);
     QCOMPARE(services.messages.size(), 1);
     QVERIFY(!w.controls().menus.mnuyuza->isEnabled());
-    QCOMPARE(w.editor().map().userstampfile[0], QStringLiteral("C:\\a0.bmp"));
-    QCOMPARE(w.editor().map().userblackfile[1], QStringLiteral("b1"));
-    QCOMPARE(w.editor().map().userstampfile[2], QStringLiteral("a,2"));
-    QCOMPARE(w.editor().map().userstampfile[3], QString());
+    QCOMPARE(mapOf(w.editor()).userstampfile[0], QStringLiteral("C:\\a0.bmp"));
+    QCOMPARE(mapOf(w.editor()).userblackfile[1], QStringLiteral("b1"));
+    QCOMPARE(mapOf(w.editor()).userstampfile[2], QStringLiteral("a,2"));
+    QCOMPARE(mapOf(w.editor()).userstampfile[3], QString());
 }
 
 QTEST_MAIN(TestMainWindow)

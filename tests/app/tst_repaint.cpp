@@ -1,14 +1,18 @@
 // The canvas widget repaints only what changed: the outlines' reach, the region
 // a change of outlines repaints, and the window after many partial repaints
-// against the same window painted whole.
+// against the same window painted whole. Repaints are paced to the display
+// frame: a burst of moves within a frame paints once or twice, the last move is
+// shown at most a frame later, and what is shown then equals a whole repaint.
 #include "support/TestSupport.h"
 
 #include "app/OutlinePaint.h"
 #include "app/PicMain.h"
 
+#include <QElapsedTimer>
 #include <QPainter>
 #include <QScreen>
 #include <QtTest>
+#include <cmath>
 #include <functional>
 
 using OutlineEdit = std::function<void(Overlays&)>;
@@ -22,6 +26,8 @@ private slots:
     void hoverWithoutChangeRepaintsNothing();
     void partialRepaintsMatchWholePaint_data();
     void partialRepaintsMatchWholePaint();
+    void burstOfMovesPaintsOncePerFrame_data();
+    void burstOfMovesPaintsOncePerFrame();
 };
 
 namespace {
@@ -47,6 +53,37 @@ QString text(const QRect& r) {
     return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
 }
 
+// The canvas widget's pixels as the window's backing store holds them, once the
+// repaint waiting for the frame's end (if any) has been painted.
+QImage shownCanvas(WindowFixture& f) {
+    PicMain* view = f.w->controls().picmain;
+    QCoreApplication::processEvents();
+    while (view->framePending())
+        QTest::qWait(1);
+    QCoreApplication::processEvents();
+    const QRect area =
+        QRect(view->mapTo(f.w.get(), QPoint(0, 0)), view->size()).intersected(f.w->rect());
+    return f.w->screen()->grabWindow(f.w->winId()).toImage().copy(area);
+}
+
+// The shown canvas must equal the canvas painted whole.
+void compareWithWholePaint(WindowFixture& f) {
+    const QImage partial = shownCanvas(f);
+    f.w->controls().picmain->update();
+    const QImage whole = shownCanvas(f);
+    QCOMPARE(partial.size(), whole.size());
+    QVERIFY2(partial == whole,
+             qPrintable(QStringLiteral("stale pixels in %1").arg(text(differing(partial, whole)))));
+}
+
+struct PaintCounter : QObject {
+    int paints = 0;
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Paint) ++paints;
+        return false;
+    }
+};
+
 } // namespace
 
 void TestRepaint::changedRegionHoldsEveryChangedPixel_data() {
@@ -55,16 +92,16 @@ void TestRepaint::changedRegionHoldsEveryChangedPixel_data() {
     auto none = OutlineEdit([](Overlays&) {});
     auto pen = [](QRectF r, int w) {
         return OutlineEdit([=](Overlays& ov) {
-            ov.Shape5.rect = r;
-            ov.Shape5.width = w;
-            ov.Shape5.visible = true;
+            ov.penOutline.rect = r;
+            ov.penOutline.width = w;
+            ov.penOutline.visible = true;
         });
     };
     auto band = [](QLineF l, int w) {
         return OutlineEdit([=](Overlays& ov) {
-            ov.Line1.line = l;
-            ov.Line1.width = w;
-            ov.Line1.visible = true;
+            ov.rubberLine.line = l;
+            ov.rubberLine.width = w;
+            ov.rubberLine.visible = true;
         });
     };
     auto shape = [](OverlayShape Overlays::*which, QRectF r, OverlayShape::Kind kind, int w,
@@ -87,25 +124,27 @@ void TestRepaint::changedRegionHoldsEveryChangedPixel_data() {
         << band(QLineF(50, 50, 300, 200), 25) << band(QLineF(50, 50, 60, 250), 25);
     QTest::newRow("thin rubber band vanishes")
         << band(QLineF(20, 280, 380, 10), 1)
-        << OutlineEdit([](Overlays& ov) { ov.Line1.visible = false; });
+        << OutlineEdit([](Overlays& ov) { ov.rubberLine.visible = false; });
     QTest::newRow("text outline moves")
-        << shape(&Overlays::Shape2, QRectF(10, 10, 120, 40), OverlayShape::Rectangle, 1, true)
-        << shape(&Overlays::Shape2, QRectF(12, 11, 120, 40), OverlayShape::Rectangle, 1, true);
+        << shape(&Overlays::textOutline, QRectF(10, 10, 120, 40), OverlayShape::Rectangle, 1, true)
+        << shape(&Overlays::textOutline, QRectF(12, 11, 120, 40), OverlayShape::Rectangle, 1, true);
     QTest::newRow("selection frame grows")
-        << shape(&Overlays::Shape3, QRectF(0, 0, 200, 200), OverlayShape::Rectangle, 1, true)
-        << shape(&Overlays::Shape3, QRectF(0, 0, 260, 210), OverlayShape::Rectangle, 1, true);
+        << shape(&Overlays::selectionFrame, QRectF(0, 0, 200, 200), OverlayShape::Rectangle, 1,
+                 true)
+        << shape(&Overlays::selectionFrame, QRectF(0, 0, 260, 210), OverlayShape::Rectangle, 1,
+                 true);
     QTest::newRow("stamp square moves")
-        << shape(&Overlays::Shape4, QRectF(200, 100, 96, 96), OverlayShape::Square, 3, false)
-        << shape(&Overlays::Shape4, QRectF(150, 130, 96, 96), OverlayShape::Square, 3, false);
+        << shape(&Overlays::stampOutline, QRectF(200, 100, 96, 96), OverlayShape::Square, 3, false)
+        << shape(&Overlays::stampOutline, QRectF(150, 130, 96, 96), OverlayShape::Square, 3, false);
     QTest::newRow("rectangle band only recoloured")
-        << shape(&Overlays::Shape6, QRectF(30, 40, 200, 100), OverlayShape::Rectangle, 1, false)
+        << shape(&Overlays::shapeBand, QRectF(30, 40, 200, 100), OverlayShape::Rectangle, 1, false)
         << OutlineEdit([](Overlays& ov) {
-               ov.Shape6 = {
+               ov.shapeBand = {
                    QRectF(30, 40, 200, 100), OverlayShape::Rectangle, 0xFF0000, 1, false, true};
            });
     QTest::newRow("circle band shrinks")
-        << shape(&Overlays::Shape6, QRectF(40, 40, 250, 250), OverlayShape::Circle, 4, false)
-        << shape(&Overlays::Shape6, QRectF(100, 100, 30, 30), OverlayShape::Circle, 4, false);
+        << shape(&Overlays::shapeBand, QRectF(40, 40, 250, 250), OverlayShape::Circle, 4, false)
+        << shape(&Overlays::shapeBand, QRectF(100, 100, 30, 30), OverlayShape::Circle, 4, false);
 }
 
 void TestRepaint::changedRegionHoldsEveryChangedPixel() {
@@ -177,14 +216,7 @@ void TestRepaint::partialRepaintsMatchWholePaint() {
     WindowFixture f;
     QVERIFY(QTest::qWaitForWindowExposed(f.w.get()));
     PicMain* view = f.w->controls().picmain;
-    const QRect area =
-        QRect(view->mapTo(f.w.get(), QPoint(0, 0)), view->size()).intersected(f.w->rect());
-    // What the window shows now, as its backing store holds it.
-    auto shown = [&] {
-        QCoreApplication::processEvents();
-        return f.w->screen()->grabWindow(f.w->winId()).toImage().copy(area);
-    };
-    shown();
+    shownCanvas(f);
     for (const QString& step : steps) {
         const QStringList w = step.split(u' ');
         const QPoint at = w.size() == 3 ? QPoint(w[1].toInt(), w[2].toInt()) : QPoint();
@@ -202,16 +234,62 @@ void TestRepaint::partialRepaintsMatchWholePaint() {
             QEvent leave(QEvent::Leave);
             QCoreApplication::sendEvent(view, &leave);
         } else if (w[0] == u"undo") {
-            f.w->editor().yarinaosu();
+            EditCommands(f.w->editor()).yarinaosu();
         }
-        shown();
+        shownCanvas(f);
     }
-    const QImage partial = shown();
-    view->update();
-    const QImage whole = shown();
-    QCOMPARE(partial.size(), whole.size());
-    QVERIFY2(partial == whole,
-             qPrintable(QStringLiteral("stale pixels in %1").arg(text(differing(partial, whole)))));
+    compareWithWholePaint(f);
+}
+
+void TestRepaint::burstOfMovesPaintsOncePerFrame_data() {
+    QTest::addColumn<int>("tool");
+    QTest::addColumn<bool>("pressed");
+    QTest::newRow("hover with the pen outline") << 0 << false;
+    QTest::newRow("free line") << 0 << true;
+    QTest::newRow("circle preview") << 6 << true;
+    QTest::newRow("stamp square") << 11 << false;
+}
+
+// Moves handled one after another, the event loop running between them as it
+// does for moves from the window system.
+void TestRepaint::burstOfMovesPaintsOncePerFrame() {
+    QFETCH(int, tool);
+    QFETCH(bool, pressed);
+    WindowFixture f;
+    QVERIFY(QTest::qWaitForWindowExposed(f.w.get()));
+    PicMain* view = f.w->controls().picmain;
+    f.chooseTool(tool);
+    f.drag(QPoint(200, 150), Qt::NoButton);
+    if (pressed) f.press(QPoint(200, 150));
+    // A frame without repaints before the burst.
+    shownCanvas(f);
+    const double frameMs = double(view->framePeriod()) / 1e6;
+    QTest::qWait(int(std::ceil(frameMs)) + 1);
+    PaintCounter counter;
+    view->installEventFilter(&counter);
+    const Qt::MouseButtons held = pressed ? Qt::LeftButton : Qt::NoButton;
+    QElapsedTimer burst;
+    burst.start();
+    for (int i = 1; i <= 20; ++i) {
+        f.drag(QPoint(200 + 7 * i, 150 + 4 * i), held);
+        QCoreApplication::processEvents();
+    }
+    const double burstMs = double(burst.nsecsElapsed()) / 1e6;
+    // The first move after a quiet frame is shown at once; the rest wait for the
+    // frame's end, which is at most a frame away from the last move.
+    QVERIFY(view->framePending());
+    QVERIFY2(view->msUntilFrame() <= std::ceil(frameMs),
+             qPrintable(QString::number(view->msUntilFrame())));
+    shownCanvas(f);
+    view->removeEventFilter(&counter);
+    // A machine too busy to run the burst within one frame may paint once more per frame.
+    const int allowed = 2 + int(burstMs / frameMs);
+    QVERIFY2(
+        counter.paints >= 1 && counter.paints <= allowed,
+        qPrintable(
+            QStringLiteral("%1 paints for 20 moves in %2 ms").arg(counter.paints).arg(burstMs)));
+    compareWithWholePaint(f);
+    if (pressed) f.release(QPoint(340, 230));
 }
 
 QTEST_MAIN(TestRepaint)

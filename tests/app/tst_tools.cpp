@@ -50,12 +50,12 @@ void TestTools::straightLineAxis() {
     QFETCH(int, drawn);
     WindowFixture f;
     f.chooseTool(1);
-    QCOMPARE(int(f.w->editor().map().toolstate), 1);
+    QCOMPARE(int(f.w->editor().toolState()), 1);
     f.stroke(QPoint(100, 100), QPoint(200, 150), Qt::KeyboardModifiers(mods));
     const QImage& img = f.canvas().picmain().image();
     QCOMPARE(f.canvas().picmain().pixel(endPixel.x(), endPixel.y()) == 0, drawn == 1);
     QCOMPARE(countPixels(img, 0x000000) > 0, drawn == 1);
-    QVERIFY(!f.canvas().ov().Line1.visible);
+    QVERIFY(!f.canvas().outlines().rubberLine.visible);
 }
 
 void TestTools::rectangleBandKeepsFrameOnAnchorColumn() {
@@ -63,13 +63,13 @@ void TestTools::rectangleBandKeepsFrameOnAnchorColumn() {
     f.chooseTool(5);
     f.press(QPoint(100, 100));
     f.drag(QPoint(150, 140));
-    QCOMPARE(f.canvas().ov().Shape6.rect, QRectF(100, 100, 50, 40));
+    QCOMPARE(f.canvas().outlines().shapeBand.rect, QRectF(100, 100, 50, 40));
     f.drag(QPoint(100, 170)); // on the press point's column: frame unchanged
-    QCOMPARE(f.canvas().ov().Shape6.rect, QRectF(100, 100, 50, 40));
+    QCOMPARE(f.canvas().outlines().shapeBand.rect, QRectF(100, 100, 50, 40));
     f.release(QPoint(100, 170));
     // The degenerate box is still drawn: a vertical line.
     QCOMPARE(countPixels(f.canvas().picmain().image(), 0x000000), 71);
-    QVERIFY(!f.canvas().ov().Shape6.visible);
+    QVERIFY(!f.canvas().outlines().shapeBand.visible);
 }
 
 void TestTools::circleReusesPreviousRadius() {
@@ -110,7 +110,7 @@ void TestTools::filledShapesInPenColour() {
 void TestTools::squareEraserOnePerPress() {
     WindowFixture f;
     f.canvas().picmain().filledBox(QPointF(0, 0), QPointF(639, 479), 0x000000);
-    f.w->editor().lines().futosa = 5; // 16 pixels
+    f.lines().futosa = 5; // 16 pixels
     f.chooseTool(9, Qt::RightButton);
     QCOMPARE(f.canvas().variants().kesigomusikaku, -1);
     QCOMPARE(f.canvas().picmain().penWidth, 16);
@@ -132,7 +132,7 @@ void TestTools::roundEraserFollowsDrag() {
     WindowFixture f;
     f.canvas().picmain().filledBox(QPointF(0, 0), QPointF(639, 479), 0xFF0000);
     f.canvas().picmain().penColor = 0x0000FF;
-    f.w->editor().lines().futosa = 3; // 8 pixels
+    f.lines().futosa = 3; // 8 pixels
     f.chooseTool(9);
     f.stroke(QPoint(100, 100), QPoint(300, 100));
     const Surface& s = f.canvas().picmain();
@@ -173,19 +173,19 @@ void TestTools::roadRightClickTwice() {
     WindowFixture f;
     const QPixmap normal = f.w->controls().imgtool[2]->picture();
     QVERIFY(!normal.isNull());
-    QVERIFY(!f.w->controls().imgroadicon.isNull());
+    QVERIFY(!f.w->controls().variantIcons[2].isNull());
     f.chooseTool(2, Qt::RightButton);
     QCOMPARE(f.canvas().variants().roadmassugu, 0);
-    QCOMPARE(int(f.w->editor().map().toolstate), 2);
+    QCOMPARE(int(f.w->editor().toolState()), 2);
     // The freehand road's own icon, not the normal one.
     QCOMPARE(f.w->controls().imgtool[2]->picture().cacheKey(),
-             f.w->controls().imgroadicon.cacheKey());
+             f.w->controls().variantIcons[2].cacheKey());
     QVERIFY(f.w->controls().imgtool[2]->picture().cacheKey() != normal.cacheKey());
     QVERIFY(f.w->controls().picroadwidth->isVisible());
     f.chooseTool(2, Qt::RightButton);
     QCOMPARE(f.canvas().variants().roadmassugu, -1);
     QCOMPARE(f.w->controls().imgtool[2]->picture().cacheKey(), normal.cacheKey());
-    QCOMPARE(int(f.w->editor().map().toolstate), 2);
+    QCOMPARE(int(f.w->editor().toolState()), 2);
     // The road width panel is marked on the current width (row 4 is blue).
     QCOMPARE(f.w->controls().roadPanel.pixel(2, 60), 0x0000FF);
     f.chooseTool(0);
@@ -195,15 +195,15 @@ void TestTools::roadRightClickTwice() {
 void TestTools::eraserOutlineSquareAndBack() {
     WindowFixture f;
     f.chooseTool(9, Qt::RightButton);
-    QCOMPARE(f.canvas().ov().Shape5.kind, OverlayShape::Square);
+    QCOMPARE(f.canvas().outlines().penOutline.kind, OverlayShape::Square);
     f.chooseTool(9);
-    QCOMPARE(f.canvas().ov().Shape5.kind, OverlayShape::Square);
+    QCOMPARE(f.canvas().outlines().penOutline.kind, OverlayShape::Square);
     f.chooseTool(0);
-    QCOMPARE(f.canvas().ov().Shape5.kind, OverlayShape::Circle);
+    QCOMPARE(f.canvas().outlines().penOutline.kind, OverlayShape::Circle);
     f.chooseTool(9);
-    QCOMPARE(f.canvas().ov().Shape5.kind, OverlayShape::Square);
+    QCOMPARE(f.canvas().outlines().penOutline.kind, OverlayShape::Square);
     f.chooseTool(9, Qt::RightButton);
-    QCOMPARE(f.canvas().ov().Shape5.kind, OverlayShape::Circle);
+    QCOMPARE(f.canvas().outlines().penOutline.kind, OverlayShape::Circle);
     QCOMPARE(f.canvas().variants().kesigomusikaku, 0);
 }
 
@@ -220,15 +220,15 @@ void TestTools::filledToolsForceSolid() {
     QFETCH(int, style);
     WindowFixture f;
     f.canvas().picmain().penStyle = Surface::PenDot;
-    f.w->editor().lines().sentype = 1;
+    f.lines().sentype = 1;
     f.chooseTool(tool);
     QCOMPARE(f.canvas().picmain().penStyle, style);
-    QCOMPARE(f.w->editor().lines().sentype, style == Surface::PenSolid ? 0 : 1);
+    QCOMPARE(f.lines().sentype, style == Surface::PenSolid ? 0 : 1);
 }
 
 void TestTools::riverPenWidth() {
     WindowFixture f;
-    f.w->editor().lines().futosa = 8;
+    f.lines().futosa = 8;
     f.chooseTool(4);
     QCOMPARE(f.canvas().picmain().penWidth, 40);
     f.chooseTool(1);
@@ -240,7 +240,7 @@ void TestTools::riverPenWidth() {
 
 void TestTools::stampToolMarksScale() {
     WindowFixture f;
-    f.w->editor().map().bairitu = 2;
+    f.map().bairitu = 2;
     f.chooseTool(11);
     QVERIFY(f.w->controls().picstampmain->isVisible());
     QCOMPARE(f.w->controls().lblookisa[2]->backColor(), QRgb(0xFFFF00));
@@ -253,7 +253,7 @@ void TestTools::cancelledColourKeepsFill() {
     f.canvas().picmain().fillColor = 0x123456;
     f.services.colorAnswers.push_back(std::nullopt);
     f.chooseTool(10);
-    QCOMPARE(int(f.w->editor().map().toolstate), 10);
+    QCOMPARE(int(f.w->editor().toolState()), 10);
     QCOMPARE(f.canvas().picmain().fillColor, QRgb(0x123456));
     // The handler ended at the cancel: the road panel left by the road stays.
     QVERIFY(f.w->controls().picroadwidth->isVisible());
@@ -267,14 +267,14 @@ void TestTools::toolChoiceClearsSavedAndOutlines_data() {
 void TestTools::toolChoiceClearsSavedAndOutlines() {
     QFETCH(int, tool);
     WindowFixture f;
-    f.w->editor().setHozonflag(-1);
-    Overlays& ov = f.canvas().ov();
-    ov.Shape2.visible = ov.Shape3.visible = ov.Shape4.visible = true;
+    f.w->editor().saved().setHozonflag(-1);
+    Overlays& ov = f.tools().outlines();
+    ov.textOutline.visible = ov.selectionFrame.visible = ov.stampOutline.visible = true;
     f.services.colorAnswers.push_back(QColor(Qt::red));
     f.chooseTool(tool);
-    QCOMPARE(f.w->editor().hozonflag(), 0);
-    QCOMPARE(int(f.w->editor().map().toolstate), tool);
-    QVERIFY(!ov.Shape2.visible && !ov.Shape3.visible && !ov.Shape4.visible);
+    QCOMPARE(f.w->editor().saved().hozonflag(), 0);
+    QCOMPARE(int(f.w->editor().toolState()), tool);
+    QVERIFY(!ov.textOutline.visible && !ov.selectionFrame.visible && !ov.stampOutline.visible);
     QVERIFY(!f.w->controls().imgtool[size_t(tool)]->border());
     QVERIFY(f.w->controls().imgtool[size_t((tool + 1) % 12)]->border());
     QCOMPARE(f.w->controls().lbljr->isVisible(), tool == 3);
@@ -297,7 +297,7 @@ void TestTools::lineKindMenuOnlyForLineTools() {
 
 void TestTools::movesOffCanvasHideOutlines_data() {
     QTest::addColumn<QString>("over");
-    QTest::addColumn<bool>("textAndStamp"); // Shape2 and Shape4 hidden too
+    QTest::addColumn<bool>("textAndStamp"); // textOutline and stampOutline hidden too
     QTest::newRow("palette panel") << QStringLiteral("pictool") << true;
     QTest::newRow("thickness panel on the palette") << QStringLiteral("picfutosa") << true;
     QTest::newRow("button on the palette") << QStringLiteral("cmdinsatu") << true;
@@ -318,9 +318,9 @@ void TestTools::movesOffCanvasHideOutlines() {
               Qt::LeftButton);
     sendMouse(ui.picstamp[0], QEvent::MouseButtonRelease, QPoint(10, 10), Qt::LeftButton,
               Qt::NoButton);
-    Overlays& ov = f.canvas().ov();
-    QVERIFY(ov.Shape4.visible);
-    ov.Shape2.visible = ov.Shape5.visible = true;
+    Overlays& ov = f.tools().outlines();
+    QVERIFY(ov.stampOutline.visible);
+    ov.textOutline.visible = ov.penOutline.visible = true;
 
     // A spot of the bare panel or background, away from everything on it.
     QWidget* target = nullptr;
@@ -343,9 +343,9 @@ void TestTools::movesOffCanvasHideOutlines() {
     }
     QVERIFY(target->childAt(at) == nullptr);
     sendMouse(target, QEvent::MouseMove, at, Qt::NoButton, Qt::NoButton);
-    QVERIFY(!ov.Shape5.visible);
-    QCOMPARE(ov.Shape4.visible, !textAndStamp);
-    QCOMPARE(ov.Shape2.visible, !textAndStamp);
+    QVERIFY(!ov.penOutline.visible);
+    QCOMPARE(ov.stampOutline.visible, !textAndStamp);
+    QCOMPARE(ov.textOutline.visible, !textAndStamp);
 }
 
 void TestTools::eraserStrokeEndsWhenWindowTakesPointer_data() {

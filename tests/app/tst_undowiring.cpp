@@ -68,16 +68,16 @@ void TestUndoWiring::clearAllTakesNoSnapshot() {
     WindowFixture f;
     f.chooseTool(2); // the road panel stays visible after the clear
     strokes(f, 2);
-    f.w->editor().setHozonflag(-1);
+    f.w->editor().saved().setHozonflag(-1);
     const auto ring = f.canvas().undo().imgyarinaosi;
     const int index = f.canvas().undo().undoindex;
-    f.w->editor().clearAll();
-    QCOMPARE(int(f.w->editor().map().toolstate), 0);
+    EditCommands(f.w->editor()).clearAll();
+    QCOMPARE(int(f.w->editor().toolState()), 0);
     QCOMPARE(f.canvas().picmain().size(), QSize(640, 480));
     QCOMPARE(f.canvas().undo().undoindex, index);
     QCOMPARE(f.canvas().undo().imgyarinaosi, ring);
     // Clearing is a change: the map is no longer saved.
-    QCOMPARE(f.w->editor().hozonflag(), 0);
+    QCOMPARE(f.w->editor().saved().hozonflag(), 0);
     QVERIFY(f.w->controls().picroadwidth->isVisible());
     QVERIFY(!f.w->controls().imgtool[0]->border());
     QVERIFY(f.w->controls().imgtool[2]->border());
@@ -100,7 +100,7 @@ void TestUndoWiring::popupPerState() {
     QFETCH(int, menu);
     QFETCH(bool, colourEnabled);
     WindowFixture f;
-    f.w->editor().canvas().setToolState(ToolState(state));
+    f.canvas().chooseTool(ToolState(state));
     const QImage before = f.canvas().picmain().image().copy();
     f.press(QPoint(300, 200), Qt::RightButton);
     f.release(QPoint(300, 200), Qt::RightButton);
@@ -128,8 +128,8 @@ void TestUndoWiring::scaleItemOfCurrentScaleDisabled() {
     QFETCH(double, bairitu);
     QFETCH(int, disabled);
     WindowFixture f;
-    f.w->editor().map().bairitu = bairitu;
-    f.w->editor().canvas().setToolState(ToolState(11));
+    f.map().bairitu = bairitu;
+    f.canvas().chooseTool(ToolState(11));
     f.press(QPoint(300, 200), Qt::RightButton);
     f.w->controls().menus.mnubairitu->hide();
     const QAction* items[] = {f.w->controls().menus.mnuhanbun, f.w->controls().menus.mnu1bai, f.w->controls().menus.mnu2bai, f.w->controls().menus.mnu3bai};
@@ -139,19 +139,20 @@ void TestUndoWiring::scaleItemOfCurrentScaleDisabled() {
 void TestUndoWiring::rescaleReplacesJustPlacedStamp() {
     WindowFixture f;
     Canvas& c = f.canvas();
-    f.w->editor().canvas().setToolState(ToolState(11));
+    f.canvas().chooseTool(ToolState(11));
     f.press(QPoint(200, 200));
     f.release(QPoint(200, 200));
     QVERIFY(countPixels(c.picmain().image(), 0xFFFFFF) < 640 * 480);
     // The same stamp placed directly at x2 on a blank map is what the rescale must give.
-    Canvas reference(f.w->editor().map(), f.w->editor().lines(), f.services);
+    Canvas reference(f.map(), f.lines(), f.services);
     reference.stamps().picstamp = c.stamps().picstamp;
     reference.stamps().picstampm = c.stamps().picstampm;
-    f.w->editor().map().bairitu = 2;
-    placeSheetStamp(reference, QPointF(200, 200));
-    f.w->editor().map().bairitu = 1;
+    f.map().bairitu = 2;
+    ToolContext tools(reference);
+    placeSheetStamp(tools, QPointF(200, 200));
+    f.map().bairitu = 1;
     f.w->controls().menus.mnu2bai->trigger();
-    QCOMPARE(f.w->editor().map().bairitu, 2.0);
+    QCOMPARE(f.map().bairitu, 2.0);
     QCOMPARE(c.picmain().image(), reference.picmain().image());
     QCOMPARE(f.w->controls().lblookisa[2]->backColor(), QRgb(0xFFFF00));
     QCOMPARE(f.w->controls().lblookisa[1]->backColor(), QRgb(0xFFFFFF));
@@ -160,11 +161,11 @@ void TestUndoWiring::rescaleReplacesJustPlacedStamp() {
 
 void TestUndoWiring::scaleLabelSelectsStampTool() {
     WindowFixture f;
-    f.w->editor().canvas().setToolState(ToolState(16));
+    f.canvas().chooseTool(ToolState(16));
     sendMouse(f.w->controls().lblookisa[3], QEvent::MouseButtonPress, QPoint(3, 3), Qt::LeftButton, Qt::LeftButton);
     sendMouse(f.w->controls().lblookisa[3], QEvent::MouseButtonRelease, QPoint(3, 3), Qt::LeftButton, Qt::NoButton);
-    QCOMPARE(int(f.w->editor().map().toolstate), 11);
-    QCOMPARE(f.w->editor().map().bairitu, 3.0);
+    QCOMPARE(int(f.w->editor().toolState()), 11);
+    QCOMPARE(f.map().bairitu, 3.0);
     QCOMPARE(f.w->controls().lblookisa[3]->backColor(), QRgb(0xFFFF00));
     QCOMPARE(f.w->controls().lblookisa[1]->backColor(), QRgb(0xFFFFFF));
 }

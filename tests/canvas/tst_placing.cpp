@@ -122,8 +122,8 @@ void TestPlacing::stampSquareAndOutline() {
     r.map.bairitu = bairitu;
     r.cell(QPoint(66, 33), kRed, kBlack);
     r.move(QPointF(100, 100), 0);
-    QCOMPARE(r.c.ov().Shape4.rect, QRectF(square));
-    QVERIFY(r.c.ov().Shape4.visible);
+    QCOMPARE(r.c.outlines().stampOutline.rect, QRectF(square));
+    QVERIFY(r.c.outlines().stampOutline.visible);
     r.press(QPointF(100, 100));
     r.release(QPointF(100, 100));
     QCOMPARE(boundsOf(r.c.picmain().image(), kRed), square);
@@ -181,9 +181,9 @@ void TestPlacing::bigStampPartlyOffCanvas() {
     fillRect(r.c.stamps().bigstamp, QRect(64, 0, 64, 64), kRed);
     fillRect(r.c.stamps().bigstampm, QRect(64, 0, 64, 64), kBlack);
     r.map.bigleft = 64;
-    r.c.stroke().startx = 7;
+    r.tools.stroke().startx = 7;
     r.move(QPointF(10, 10), 0);
-    QCOMPARE(r.c.ov().Shape4.rect, QRectF(-22, -22, 64, 64));
+    QCOMPARE(r.c.outlines().stampOutline.rect, QRectF(-22, -22, 64, 64));
     r.press(QPointF(10, 10));
     r.release(QPointF(10, 10));
     QCOMPARE(boundsOf(r.c.picmain().image(), kRed), QRect(0, 0, 42, 42));
@@ -216,7 +216,7 @@ void TestPlacing::userStamp() {
     r.map.userbango = slot;
     r.map.usermode = -1; // the user-stamp window is open: its pictures are current
     r.c.stamps().kaiten = kaiten;
-    r.c.stroke().startx = r.c.stroke().starty = 5;
+    r.tools.stroke().startx = r.tools.stroke().starty = 5;
     r.click(QPointF(200, 100));
     QCOMPARE(countPixels(r.c.picmain().image(), kRed), red.width() * red.height());
     if (!red.isEmpty()) {
@@ -242,8 +242,9 @@ void TestPlacing::horizontalText() {
     textRig(r);
     r.map.mojiretu = QStringLiteral("WW");
     r.move(QPointF(100, 50), 0);
-    QCOMPARE(r.c.ov().Shape2.rect, QRectF(100, 50, r.c.picmain().textWidth(QStringLiteral("WW")),
-                                        r.c.picmain().textHeight(QStringLiteral("WW"))));
+    QCOMPARE(r.c.outlines().textOutline.rect,
+             QRectF(100, 50, r.c.picmain().textWidth(QStringLiteral("WW")),
+                    r.c.picmain().textHeight(QStringLiteral("WW"))));
     r.click(QPointF(100, 50));
     const int w = r.c.picmain().textWidth(QStringLiteral("W"));
     const QRect drawn = inkBounds(r.c.picmain().image());
@@ -251,7 +252,7 @@ void TestPlacing::horizontalText() {
     QVERIFY(drawn.right() > 100 + w); // both on the one line
     QVERIFY(drawn.bottom() < 50 + QFontMetrics(r.c.picmain().font).height());
     QVERIFY(countPixels(r.c.picmain().image(), kRed) > 0); // in the pen colour
-    QCOMPARE(int(r.map.toolstate), 12);
+    QCOMPARE(int(r.c.toolState()), 12);
 }
 
 void TestPlacing::verticalText_data() {
@@ -298,18 +299,18 @@ void TestPlacing::verticalText() {
 
 void TestPlacing::selectionFrame() {
     Rig r(13);
-    r.c.ov().Shape3.visible = true;
+    r.tools.outlines().selectionFrame.visible = true;
     r.press(QPointF(50, 50));
-    QVERIFY(!r.c.ov().Shape3.visible);
+    QVERIFY(!r.c.outlines().selectionFrame.visible);
     r.move(QPointF(50, 80)); // on the anchor's column: no frame yet
-    QVERIFY(!r.c.ov().Shape3.visible);
+    QVERIFY(!r.c.outlines().selectionFrame.visible);
     r.move(QPointF(20, 90));
-    QVERIFY(r.c.ov().Shape3.visible);
-    QCOMPARE(r.c.ov().Shape3.rect, QRectF(20, 50, 30, 40));
+    QVERIFY(r.c.outlines().selectionFrame.visible);
+    QCOMPARE(r.c.outlines().selectionFrame.rect, QRectF(20, 50, 30, 40));
     r.move(QPointF(90, 50)); // on the anchor's row: unchanged
-    QCOMPARE(r.c.ov().Shape3.rect, QRectF(20, 50, 30, 40));
+    QCOMPARE(r.c.outlines().selectionFrame.rect, QRectF(20, 50, 30, 40));
     r.release(QPointF(90, 50));
-    QVERIFY(r.c.ov().Shape3.visible);
+    QVERIFY(r.c.outlines().selectionFrame.visible);
     QCOMPARE(countPixels(r.c.picmain().image(), kWhite), 640 * 480);
 }
 
@@ -319,14 +320,13 @@ namespace {
 struct PasteRig : Rig {
     PasteRig() : Rig(14) {
         c.picmain().setPicture(filled(QSize(640, 480), kBlue));
-        c.picback().setPicture(c.picmain().image(), true);
-        c.piccopy().clear();
-        QImage pic = c.piccopy().image();
+        ToolContext(c).picback().setPicture(c.picmain().image(), true);
+        QImage pic = filled(QSize(640, 480), kWhite);
         fillRect(pic, QRect(0, 0, 40, 30), kRed);
-        c.piccopy().setPicture(pic);
+        c.selection().hold(pic);
         c.picmain().copyRect(pic, QRect(0, 0, 40, 30), QPoint(100, 100));
-        c.ov().Shape3.rect = QRectF(100, 100, 40, 30);
-        c.ov().Shape3.visible = true;
+        ToolContext(c).outlines().selectionFrame.rect = QRectF(100, 100, 40, 30);
+        ToolContext(c).outlines().selectionFrame.visible = true;
     }
     QRect red() const { return boundsOf(c.picmain().image(), kRed); }
     // A drag in steps of a few pixels, as a hand moves: the pointer stays in the frame.
@@ -360,16 +360,16 @@ void TestPlacing::pasteGrabOffset() {
     QFETCH(QPoint, placed);
     PasteRig r;
     r.press(grab);
-    QCOMPARE(int(r.map.toolstate), 14);
+    QCOMPARE(int(r.c.toolState()), 14);
     r.dragTo(grab, to);
-    QCOMPARE(r.c.ov().Shape3.rect.topLeft(), to - grab + QPointF(100, 100));
+    QCOMPARE(r.c.outlines().selectionFrame.rect.topLeft(), to - grab + QPointF(100, 100));
     QCOMPARE(r.red(), QRect(placed, QSize(40, 30)).intersected(QRect(0, 0, 640, 480)));
     // Only the picture moved: the rest of the map is as it was before the paste.
     QCOMPARE(countPixels(r.c.picmain().image(), kBlue) + countPixels(r.c.picmain().image(), kRed),
              640 * 480);
     r.release(to);
     QCOMPARE(r.c.undo().imgyarinaosi[size_t(r.c.undo().undoindex)], r.c.picmain().image());
-    QCOMPARE(int(r.map.toolstate), 14);
+    QCOMPARE(int(r.c.toolState()), 14);
 }
 
 void TestPlacing::pastePointerLeavesFrame() {
@@ -377,11 +377,11 @@ void TestPlacing::pastePointerLeavesFrame() {
     r.press(QPointF(110, 105));
     r.move(QPointF(130, 125)); // frame to (120, 120)
     r.move(QPointF(400, 300)); // far outside: the frame stops following
-    QCOMPARE(r.c.ov().Shape3.rect, QRectF(120, 120, 40, 30));
+    QCOMPARE(r.c.outlines().selectionFrame.rect, QRectF(120, 120, 40, 30));
     QCOMPARE(r.red(), QRect(120, 120, 40, 30));
     QCOMPARE(countPixels(r.c.picmain().image(), kRed), 40 * 30);
     r.move(QPointF(135, 130)); // back inside: it follows again with the same grab
-    QCOMPARE(r.c.ov().Shape3.rect, QRectF(125, 125, 40, 30));
+    QCOMPARE(r.c.outlines().selectionFrame.rect, QRectF(125, 125, 40, 30));
     QCOMPARE(r.red(), QRect(125, 125, 40, 30));
 }
 
@@ -401,10 +401,11 @@ void TestPlacing::pastePressOutsideEnds() {
     r.press(QPointF(110, 105));
     r.dragTo(QPointF(110, 105), QPointF(210, 205)); // picture now at (200, 200)
     r.release(QPointF(210, 205));
-    r.c.ov().Shape3.rect.moveTopLeft(QPointF(100, 100)); // the frame put back to test against
+    r.tools.outlines().selectionFrame.rect.moveTopLeft(
+        QPointF(100, 100)); // the frame put back to test against
     r.press(at);
-    QCOMPARE(int(r.map.toolstate), ends ? 13 : 14);
-    QCOMPARE(r.c.ov().Shape3.visible, !ends);
+    QCOMPARE(int(r.c.toolState()), ends ? 13 : 14);
+    QCOMPARE(r.c.outlines().selectionFrame.visible, !ends);
     r.release(at);
     // The picture stays where it was last drawn.
     QCOMPARE(r.red(), QRect(200, 200, 40, 30));
@@ -471,11 +472,11 @@ void TestPlacing::edgeDragRestoresTool() {
     r.c.picmain().setPixel(10, 10, kRed);
     r.move(from, 0);
     r.press(from);
-    QVERIFY(isEdgeDrag(r.map.toolstate));
+    QVERIFY(isEdgeDrag(r.c.toolState()));
     r.move(to);
     r.release(to);
     QCOMPARE(r.c.picmain().size(), size);
-    QCOMPARE(int(r.map.toolstate), tool);
+    QCOMPARE(int(r.c.toolState()), tool);
     QCOMPARE(r.pixel(10, 10), int(kRed)); // the map keeps what is on it
     QCOMPARE(countPixels(r.c.picmain().image(), kRed), 1);
     QVERIFY(r.services.messages.isEmpty());
@@ -495,7 +496,7 @@ void TestPlacing::cornerBelowMinimum() {
     QCOMPARE(r.services.messages[0].buttons, Services::Buttons::Ok);
     QCOMPARE(r.c.picmain().size(), QSize(30, 30));
     r.release(QPointF(8, 8));
-    QCOMPARE(int(r.map.toolstate), 1);
+    QCOMPARE(int(r.c.toolState()), 1);
     QCOMPARE(r.c.picmain().size(), QSize(30, 30));
 }
 
@@ -506,11 +507,11 @@ void TestPlacing::edgeDragLeftOverByLostRelease() {
     r.move(QPointF(20, 100));
     r.move(QPointF(18, 100)); // the message: its box takes the release
     QCOMPARE(r.c.picmain().width(), 30);
-    QCOMPARE(int(r.map.toolstate), 98);
+    QCOMPARE(int(r.c.toolState()), 98);
     // The next press inside the map draws with the tool instead of resizing.
     r.move(QPointF(5, 5), 0);
     r.press(QPointF(5, 5));
-    QCOMPARE(int(r.map.toolstate), 0);
+    QCOMPARE(int(r.c.toolState()), 0);
     r.move(QPointF(15, 15));
     r.release(QPointF(15, 15));
     QCOMPARE(r.c.picmain().size(), QSize(30, 480));
@@ -523,12 +524,12 @@ void TestPlacing::edgeDragDuringPasteLeavesNoGhost() {
     PasteRig r;
     r.move(QPointF(636, 100), 0);
     r.press(QPointF(636, 100));
-    QCOMPARE(int(r.map.toolstate), 98);
+    QCOMPARE(int(r.c.toolState()), 98);
     r.move(QPointF(686, 100));
     r.release(QPointF(686, 100));
-    QCOMPARE(int(r.map.toolstate), 14);
+    QCOMPARE(int(r.c.toolState()), 14);
     QCOMPARE(r.c.picmain().width(), 690);
-    QCOMPARE(countPixels(r.c.picback().image(), kRed), 0);
+    QCOMPARE(countPixels(r.tools.picback().image(), kRed), 0);
     r.move(QPointF(110, 105), 0);
     r.press(QPointF(110, 105));
     r.dragTo(QPointF(110, 105), QPointF(310, 205));

@@ -34,8 +34,8 @@ void TestRandomEvents::randomEventsInEveryState() {
     r.c.stamps().picstamp = {sheet, sheet};
     r.c.stamps().picstampm = {sheet, sheet};
     r.c.stamps().bigstamp = r.c.stamps().bigstampm = QImage(768, 320, QImage::Format_RGB32);
-    r.c.piccopy().adopt(sheet);
-    r.c.ov().Shape3.rect = QRectF(100, 100, 80, 60);
+    r.c.selection().hold(sheet);
+    r.tools.outlines().selectionFrame.rect = QRectF(100, 100, 80, 60);
     r.map.mojiretu = QStringLiteral("あ\rい");
     r.map.userstampfile[0] = QStringLiteral("x");
     r.c.stamps().userpic[0] = r.c.stamps().userblack[0] = sheet;
@@ -52,7 +52,7 @@ void TestRandomEvents::randomEventsInEveryState() {
             r.release(p, shift, button);
             break;
         case 2:
-            r.c.curve().arm();
+            r.tools.curve().arm();
             break;
         case 3:
             r.map.bairitu = QList<double>{0.5, 1, 2, 3}[rng.bounded(4)];
@@ -68,15 +68,14 @@ void TestRandomEvents::randomEventsInEveryState() {
             break;
         }
         // Edge drags come and go; keep exercising the tool of this row.
-        if (!isEdgeDrag(r.map.toolstate) && rng.bounded(50) == 0)
-            r.c.setToolState(ToolState(state));
+        if (!isEdgeDrag(r.c.toolState()) && rng.bounded(50) == 0) r.c.chooseTool(ToolState(state));
         QVERIFY(r.c.picmain().width() > 0 && r.c.picmain().height() > 0);
         QVERIFY(r.c.undo().undoindex >= 0 && r.c.undo().undoindex < 6);
         QVERIFY(r.c.stroke().path.size() <= StrokeState::kPathLimit);
         if (!r.c.strokeOpen()) {
             QVERIFY(!r.c.stroke().motopen);
             QVERIFY(r.c.stroke().path.empty());
-            QVERIFY(!r.c.ov().Line1.visible);
+            QVERIFY(!r.c.outlines().rubberLine.visible);
         }
     }
 }
@@ -90,9 +89,9 @@ void TestRandomEvents::randomEventsThroughTheWindow() {
         if (what == 0) {
             f.chooseTool(rng.bounded(12), rng.bounded(4) ? Qt::LeftButton : Qt::RightButton);
         } else if (what == 1) {
-            f.w->editor().yarinaosu();
+            EditCommands(f.w->editor()).yarinaosu();
         } else if (what == 2 && rng.bounded(10) == 0) {
-            f.w->editor().clearAll();
+            EditCommands(f.w->editor()).clearAll();
         } else {
             const QPoint p(rng.bounded(0, 700), rng.bounded(0, 520));
             const auto m =

@@ -21,7 +21,7 @@ struct Rig : CanvasRig {
         c.picmain().penColor = kPenColour;
         c.picmain().penWidth = kPenWidth;
         c.picmain().penStyle = Surface::PenDash;
-        c.undo().fillAtStart(c.picmain().image());
+        c.startUndo();
     }
     void stroke(QPointF from, QPointF to, int shift = 0) {
         press(from, shift);
@@ -127,19 +127,19 @@ void tst_RoadRiver::straightStroke() {
     QFETCH(bool, innerDashed);
 
     Rig r(tool);
-    r.c.variants().roadmassugu = -1;
-    r.c.variants().kawamassugu = -1;
+    r.tools.variants().roadmassugu = -1;
+    r.tools.variants().kawamassugu = -1;
     r.lines.roadwidth = size;
     r.lines.futosa = size;
     r.lines.kawawaku = kawawaku;
     r.press(from, shift);
-    QVERIFY(r.c.ov().Line1.visible);
-    QCOMPARE(r.c.ov().Line1.width, tool == 2 ? size * 5 : size * 4 + 8);
+    QVERIFY(r.c.outlines().rubberLine.visible);
+    QCOMPARE(r.c.outlines().rubberLine.width, tool == 2 ? size * 5 : size * 4 + 8);
     r.drag(to, shift);
     const QImage before = r.c.picmain().image().copy();
     QCOMPARE(before, r.c.undo().imgyarinaosi[0]); // the rubber band touches no pixel
     r.release(to, shift);
-    QVERIFY(!r.c.ov().Line1.visible);
+    QVERIFY(!r.c.outlines().rubberLine.visible);
     QVERIFY(r.penRestored());
     QVERIFY(r.releaseStored());
     if (!drawn) {
@@ -202,7 +202,7 @@ void tst_RoadRiver::straightStroke() {
 // and beginning at the first of them rather than at the press point.
 void tst_RoadRiver::freehandRoadCentreStartsAtFirstDragPoint() {
     Rig r(2);
-    r.c.variants().roadmassugu = 0;
+    r.tools.variants().roadmassugu = 0;
     r.lines.roadwidth = 3;
     r.press(QPointF(50, 100));
     for (int x = 100; x <= 300; x += 50)
@@ -223,7 +223,7 @@ void tst_RoadRiver::freehandRoadCentreStartsAtFirstDragPoint() {
 // water, 6 pixels narrower, inside it along the recorded points.
 void tst_RoadRiver::framedFreehandRiver() {
     Rig r(4);
-    r.c.variants().kawamassugu = 0;
+    r.tools.variants().kawamassugu = 0;
     r.lines.kawawaku = -1;
     r.lines.futosa = 2; // 16 wide, water 10
     r.press(QPointF(60, 200));
@@ -272,12 +272,12 @@ void tst_RoadRiver::pathLimit() {
     QFETCH(bool, recorded);
 
     Rig r(tool);
-    r.c.variants().roadmassugu = 0;
-    r.c.variants().kawamassugu = 0;
+    r.tools.variants().roadmassugu = 0;
+    r.tools.variants().kawamassugu = 0;
     r.lines.roadwidth = size;
     r.lines.futosa = size;
     r.lines.kawawaku = kawawaku;
-    r.c.curve().arm();
+    r.tools.curve().arm();
     r.press(QPointF(20, 100));
     // Back and forth along three rows, one pixel a move.
     QPointF p(20, 100);
@@ -308,7 +308,7 @@ void tst_RoadRiver::pathLimit() {
 // back and the map stored; further moves and the late release draw nothing.
 void tst_RoadRiver::pathBoundEndsStrokeWithCentreLine() {
     Rig r(2);
-    r.c.variants().roadmassugu = 0;
+    r.tools.variants().roadmassugu = 0;
     r.lines.roadwidth = 2; // 10 wide
     r.press(QPointF(100, 100));
     // Back and forth along one row, a pixel a move, until the bound is reached.
@@ -361,12 +361,12 @@ void tst_RoadRiver::bending() {
     r.c.picmain().penColor = kBlack;
     r.c.picmain().penWidth = 1;
     r.c.picmain().penStyle = Surface::PenSolid;
-    r.c.variants().roadmassugu = -1;
-    r.c.variants().kawamassugu = -1;
+    r.tools.variants().roadmassugu = -1;
+    r.tools.variants().kawamassugu = -1;
     r.lines.roadwidth = size;
     r.lines.futosa = size;
     r.lines.kawawaku = kawawaku;
-    r.c.curve().arm();
+    r.tools.curve().arm();
     r.stroke(QPointF(100, 200), QPointF(300, 200));
     QVERIFY(r.c.curve().bending());
     QVERIFY(r.count(kWhite) < 640 * 480);
@@ -432,7 +432,7 @@ void tst_RoadRiver::undoAfterBentLineGoesBeforeBaseLine() {
     Rig r(1);
     r.stroke(QPointF(20, 20), QPointF(20, 300)); // something to come back to
     const QImage beforeBase = r.c.picmain().image().copy();
-    r.c.curve().arm();
+    r.tools.curve().arm();
     r.stroke(QPointF(100, 200), QPointF(300, 200));
     r.press(QPointF(200, 100));
     r.drag(QPointF(200, 100));
@@ -440,7 +440,7 @@ void tst_RoadRiver::undoAfterBentLineGoesBeforeBaseLine() {
     const int i = r.c.undo().undoindex;
     QCOMPARE(r.c.undo().imgyarinaosi[size_t(i)], r.c.picmain().image());
     QCOMPARE(r.c.undo().imgyarinaosi[size_t((i + 5) % 6)], beforeBase);
-    QCOMPARE(r.c.undo().stepBack(), beforeBase);
+    QCOMPARE(undoOf(r.c).stepBack(), beforeBase);
 }
 
 void tst_RoadRiver::strokeAfterBaseLineKeepsIt_data() {
@@ -487,22 +487,22 @@ void tst_RoadRiver::strokeAfterBaseLineKeepsIt() {
     r.c.picmain().penWidth = 1;
     r.c.picmain().penStyle = Surface::PenSolid;
     r.map.mojiretu = QStringLiteral("W");
-    r.c.variants().roadmassugu = baseStraight ? -1 : 0;
-    r.c.variants().kawamassugu = baseStraight ? -1 : 0;
-    r.c.curve().arm();
+    r.tools.variants().roadmassugu = baseStraight ? -1 : 0;
+    r.tools.variants().kawamassugu = baseStraight ? -1 : 0;
+    r.tools.curve().arm();
     r.stroke(QPointF(100, 200), QPointF(300, 200));
     const QImage withBase = r.c.picmain().image().copy();
     QVERIFY(r.count(kWhite) < 640 * 480);
 
-    r.c.setToolState(ToolState(tool));
-    r.c.variants().roadmassugu = straight ? -1 : 0;
-    r.c.variants().kawamassugu = straight ? -1 : 0;
+    r.c.chooseTool(ToolState(tool));
+    r.tools.variants().roadmassugu = straight ? -1 : 0;
+    r.tools.variants().kawamassugu = straight ? -1 : 0;
     r.c.picmain().fillColor = 0x0000FF;
     const int slot = r.c.undo().undoindex;
     r.drag(QPointF(400, 300), 0, 0);
     r.press(QPointF(400, 300));
     QCOMPARE(r.c.undo().undoindex, (slot + 1) % 6);
-    QCOMPARE(r.c.picback().image(), withBase);
+    QCOMPARE(r.tools.picback().image(), withBase);
     QVERIFY(!r.c.curve().bending());
     for (int i = 1; i <= 5; ++i)
         r.drag(QPointF(400 + 10 * i, 300 + 8 * i));
@@ -515,7 +515,7 @@ void tst_RoadRiver::strokeAfterBaseLineKeepsIt() {
             if ((withBase.pixel(x, y) & 0xFFFFFF) != kWhite &&
                 (withBase.pixel(x, y) & 0xFFFFFF) != kGrey)
                 QCOMPARE(now.pixel(x, y), withBase.pixel(x, y));
-    QCOMPARE(r.c.undo().stepBack(), withBase);
+    QCOMPARE(undoOf(r.c).stepBack(), withBase);
 }
 
 void tst_RoadRiver::rightPressDrawsNothing_data() {
@@ -532,15 +532,15 @@ void tst_RoadRiver::rightPressDrawsNothing() {
     QFETCH(int, tool);
     QFETCH(bool, straight);
     Rig r(tool);
-    r.c.variants().roadmassugu = straight ? -1 : 0;
-    r.c.variants().kawamassugu = straight ? -1 : 0;
+    r.tools.variants().roadmassugu = straight ? -1 : 0;
+    r.tools.variants().kawamassugu = straight ? -1 : 0;
     r.lines.kawawaku = -1;
     r.press(QPointF(100, 100), 0, PointerEvent::Right);
     r.drag(QPointF(200, 150), 0, PointerEvent::Right);
     r.release(QPointF(200, 150), 0, PointerEvent::Right);
     QCOMPARE(r.count(kWhite), 640 * 480);
     QCOMPARE(r.c.undo().undoindex, 0);
-    QVERIFY(!r.c.ov().Line1.visible);
+    QVERIFY(!r.c.outlines().rubberLine.visible);
     QVERIFY(r.penRestored());
     QVERIFY(r.c.stroke().path.empty());
 }

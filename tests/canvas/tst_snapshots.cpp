@@ -63,8 +63,8 @@ void TestSnapshots::freeLineFollowsPointer() {
     for (int x = 30; x <= 200; x += 10) QCOMPARE(c.picmain().pixel(x, 20 + x / 4), 0xFF0000);
     QCOMPARE(countPixels(c.picmain().image(), 0xFF0000, QRect(0, 100, 640, 380)), 0);
     // The pen outline follows the pointer while drawing.
-    QVERIFY(c.ov().Shape5.visible);
-    QCOMPARE(c.ov().Shape5.rect.center(), QPointF(200, 70));
+    QVERIFY(c.outlines().penOutline.visible);
+    QCOMPARE(c.outlines().penOutline.rect.center(), QPointF(200, 70));
 }
 
 void TestSnapshots::releaseWithoutPressIsHarmless() {

@@ -2,7 +2,7 @@
 // is down, the stroke ended from outside (the window lost the pointer), or the
 // next press arriving first. Every tool that borrows the pen or shows a rubber
 // band puts it back, exactly once.
-#include "support/TestSupport.h"
+#include "support/CanvasRig.h"
 
 #include <QtTest>
 
@@ -15,7 +15,7 @@ constexpr int kWidth = 3;
 struct PopupCounter : CanvasHost {
     int popups = 0;
     void refresh() override {}
-    void overlaysChanged() override {}
+    void outlinesChanged() override {}
     void canvasResized() override {}
     void toolStateChanged(ToolState) override {}
     void showPopup(CanvasPopup) override { ++popups; }
@@ -92,9 +92,9 @@ void TestStrokeEnd::everyToolPutsBackWhatItBorrowed() {
     QFETCH(bool, fillKept);
     QFETCH(int, ending);
     Rig r(tool);
-    r.c.variants().roadmassugu = variant ? -1 : 0;
-    r.c.variants().kawamassugu = variant ? -1 : 0;
-    r.c.variants().kesigomusikaku = variant ? -1 : 0;
+    r.tools.variants().roadmassugu = variant ? -1 : 0;
+    r.tools.variants().kawamassugu = variant ? -1 : 0;
+    r.tools.variants().kesigomusikaku = variant ? -1 : 0;
     r.lines.sitetuflag = variant ? 1 : 0;
     r.lines.kawawaku = framed ? -1 : 0;
     r.c.picmain().filledBox(QPointF(0, 0), QPointF(639, 479), 0x00AA00);
@@ -150,8 +150,8 @@ void TestStrokeEnd::everyToolPutsBackWhatItBorrowed() {
     }
     QVERIFY(!r.c.stroke().motopen);
     QVERIFY(r.c.stroke().path.empty());
-    QVERIFY(!r.c.ov().Line1.visible);
-    QVERIFY(!r.c.ov().Shape6.visible);
+    QVERIFY(!r.c.outlines().rubberLine.visible);
+    QVERIFY(!r.c.outlines().shapeBand.visible);
     QCOMPARE(r.host.popups, 0);
     // Nothing is left to a later stroke: a right press now opens the pop-up.
     r.press(QPointF(10, 10), 0, PointerEvent::Right);
@@ -171,8 +171,8 @@ void TestStrokeEnd::endedFreehandStrokeKeepsItsCentreLine() {
     QFETCH(int, tool);
     QFETCH(uint, line);
     Rig r(tool);
-    r.c.variants().roadmassugu = 0;
-    r.c.variants().kawamassugu = 0;
+    r.tools.variants().roadmassugu = 0;
+    r.tools.variants().kawamassugu = 0;
     r.lines.kawawaku = -1;
     r.lines.roadwidth = 3;
     r.lines.futosa = 2;

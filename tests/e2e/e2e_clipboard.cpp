@@ -4,6 +4,7 @@
 #include "app/frmmap5.h"
 #include "editor/MapClipboard.h"
 #include "platform/QtServices.h"
+#include "support/EditorFixture.h"
 
 #include <QMouseEvent>
 #include <QProcess>
@@ -78,9 +79,9 @@ void E2EClipboard::pictureFromAnotherProgramIsPlaced() {
     // The menu hears of the other program's copy by itself.
     QTRY_VERIFY_WITH_TIMEOUT(m.mnupaste->isEnabled(), 10000);
     m.mnupaste->trigger();
-    Canvas& c = w.editor().canvas();
+    Canvas& c = canvasOf(w.editor());
     QCOMPARE(w.editor().toolState(), ToolState::PastePlacement);
-    QCOMPARE(c.piccopy().image(), picture);
+    QCOMPARE(c.selection().picture().image(), picture);
     QCOMPARE(c.picmain().image().copy(1, 1, 50, 30), picture);
     // Dragged into place in small steps, so the pointer stays inside the frame.
     QWidget* map = w.controls().picmain;
@@ -96,7 +97,7 @@ void E2EClipboard::selectionReadByAnotherProgram() {
     frmmap5 w(services);
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
-    Canvas& c = w.editor().canvas();
+    Canvas& c = canvasOf(w.editor());
     c.picmain().setPicture(patterned(c.picmain().size()));
     MapClipboard clip(w.editor());
     clip.chooseSelectionTool();

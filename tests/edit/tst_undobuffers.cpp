@@ -51,7 +51,7 @@ void TestUndoBuffers::buffersSurviveStrokesAndRestores() {
         f.drag(QPoint(90 + 37 * i % 500, 300));
         f.release(QPoint(90 + 37 * i % 500, 300));
         for (int r = 0; r < restores; ++r)
-            f.w->editor().yarinaosu();
+            EditCommands(f.w->editor()).yarinaosu();
     };
     // Once round the ring, so that every slot holds a map of its own.
     for (int i = 0; i < 6; ++i)
@@ -74,14 +74,14 @@ void TestUndoBuffers::backupFollowsPressAndRestore() {
     const QImage beforePress = c.picmain().image().copy();
     f.press(QPoint(300, 10));
     f.drag(QPoint(300, 300));
-    QCOMPARE(c.picback().image(), beforePress);
+    QCOMPARE(ToolContext(c).picback().image(), beforePress);
     QVERIFY(c.picmain().image() != beforePress);
-    QVERIFY(c.picmain().image().constBits() != c.picback().image().constBits());
+    QVERIFY(c.picmain().image().constBits() != ToolContext(c).picback().image().constBits());
     f.release(QPoint(300, 300));
-    f.w->editor().yarinaosu();
+    EditCommands(f.w->editor()).yarinaosu();
     QCOMPARE(c.picmain().image(), beforePress);
-    QCOMPARE(c.picback().image(), beforePress);
-    QVERIFY(c.picmain().image().constBits() != c.picback().image().constBits());
+    QCOMPARE(ToolContext(c).picback().image(), beforePress);
+    QVERIFY(c.picmain().image().constBits() != ToolContext(c).picback().image().constBits());
 }
 
 using Between = std::function<void(WindowFixture&)>;
@@ -96,10 +96,12 @@ void TestUndoBuffers::pressStoresTheMapAsItIs_data() {
     QTest::newRow("a drawing without a press") << Between([](WindowFixture& f) {
         f.canvas().picmain().filledBox(QPointF(5, 5), QPointF(50, 50), 0x00FF00);
     });
-    QTest::newRow("clear-all") << Between([](WindowFixture& f) { f.w->editor().clearAll(); });
-    QTest::newRow("a restore") << Between([](WindowFixture& f) { f.w->editor().yarinaosu(); });
+    QTest::newRow("clear-all") << Between(
+        [](WindowFixture& f) { EditCommands(f.w->editor()).clearAll(); });
+    QTest::newRow("a restore") << Between(
+        [](WindowFixture& f) { EditCommands(f.w->editor()).yarinaosu(); });
     QTest::newRow("the slot written") << Between([](WindowFixture& f) {
-        UndoRing& u = f.canvas().undo();
+        UndoRing& u = undoOf(f.canvas());
         u.imgyarinaosi[size_t(u.undoindex)].fill(0x0000FF);
     });
 }
@@ -115,7 +117,7 @@ void TestUndoBuffers::pressStoresTheMapAsItIs() {
     f.press(QPoint(400, 300));
     const int slot = (c.undo().undoindex + UndoRing::kSlots - 1) % UndoRing::kSlots;
     QCOMPARE(c.undo().imgyarinaosi[size_t(slot)], atPress);
-    QCOMPARE(c.picback().image(), atPress);
+    QCOMPARE(ToolContext(c).picback().image(), atPress);
 }
 
 QTEST_MAIN(TestUndoBuffers)

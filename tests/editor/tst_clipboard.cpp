@@ -1,7 +1,7 @@
 // The selection clipboard against a map editor with scripted services, no window:
 // what cut, copy, delete and paste leave on the map, in the paste buffer, in the
 // backup and on the clipboard, and how a paste placement is dragged and ended.
-#include "support/TestSupport.h"
+#include "support/EditorFixture.h"
 
 #include "editor/MapClipboard.h"
 #include "editor/MapEditor.h"
@@ -28,13 +28,13 @@ struct Rig {
     Rig() {
         editor.startValues();
         canvas().picmain().setPicture(patterned(canvas().picmain().size()));
-        editor.setToolState(ToolState::Selection);
+        ToolChoice(editor).choose(ToolState::Selection);
     }
-    Canvas& canvas() { return editor.canvas(); }
+    Canvas& canvas() { return canvasOf(editor); }
     const QImage& map() { return canvas().picmain().image(); }
     void frame(QRectF r) {
-        canvas().ov().Shape3.rect = r;
-        canvas().ov().Shape3.visible = true;
+        ToolContext(canvas()).outlines().selectionFrame.rect = r;
+        ToolContext(canvas()).outlines().selectionFrame.visible = true;
     }
     void press(QPointF p) { canvas().press({PointerEvent::Left, 0, p}); }
     void drag(QPointF p) { canvas().move({PointerEvent::Left, 0, p}); }
@@ -69,15 +69,15 @@ void TestClipboard::copyThenPaste() {
     r.clip.copy();
     const QImage part = before.copy(30, 40, 50, 20);
     QCOMPARE(r.services.clipboard.convertToFormat(QImage::Format_RGB32), part);
-    QCOMPARE(r.canvas().piccopy().image(), part);
-    QVERIFY(!r.canvas().ov().Shape3.visible);
+    QCOMPARE(r.canvas().selection().picture().image(), part);
+    QVERIFY(!r.canvas().outlines().selectionFrame.visible);
     QCOMPARE(r.map(), before); // copying leaves the map alone
 
     r.clip.paste();
     QCOMPARE(r.editor.toolState(), ToolState::PastePlacement);
-    QCOMPARE(r.canvas().picback().image(), before);
-    QVERIFY(r.canvas().ov().Shape3.visible);
-    QCOMPARE(r.canvas().ov().Shape3.rect, QRectF(0, 0, 50, 20));
+    QCOMPARE(ToolContext(r.canvas()).picback().image(), before);
+    QVERIFY(r.canvas().outlines().selectionFrame.visible);
+    QCOMPARE(r.canvas().outlines().selectionFrame.rect, QRectF(0, 0, 50, 20));
     // The picture lies one pixel inside its frame, the rest of the map untouched.
     QCOMPARE(r.map().copy(1, 1, 50, 20), part);
     QImage rest = r.map();
@@ -100,7 +100,7 @@ void TestClipboard::cutLeavesExactWhiteHole() {
     QFETCH(int, kind);
     QFETCH(int, penWidth);
     Rig r;
-    r.editor.chooseLineKind(kind);
+    LineCommands(r.editor).chooseLineKind(kind);
     r.canvas().picmain().penWidth = penWidth;
     const QImage before = r.map();
     const QRect hole(100, 60, 33, 17);
@@ -113,24 +113,24 @@ void TestClipboard::cutLeavesExactWhiteHole() {
     QPainter(&beforeOutside).fillRect(hole, Qt::white);
     QCOMPARE(outside, beforeOutside);
     QCOMPARE(r.services.clipboard.convertToFormat(QImage::Format_RGB32), before.copy(hole));
-    QCOMPARE(r.canvas().picback().image(), r.map());
+    QCOMPARE(ToolContext(r.canvas()).picback().image(), r.map());
     QCOMPARE(r.canvas().picmain().penWidth, penWidth);
-    QVERIFY(!r.canvas().ov().Shape3.visible);
+    QVERIFY(!r.canvas().outlines().selectionFrame.visible);
 }
 
 void TestClipboard::deleteLeavesClipboardAndBackup() {
     Rig r;
     const QImage other = patterned(QSize(9, 4)).mirrored();
     r.services.otherProgramCopies(other);
-    r.canvas().picback().setPicture(QImage(), false);
-    const QImage backup = r.canvas().picback().image();
+    ToolContext(r.canvas()).picback().setPicture(QImage(), false);
+    const QImage backup = ToolContext(r.canvas()).picback().image();
     const QRect hole(5, 6, 20, 10);
     r.frame(hole);
     r.clip.remove();
     QCOMPARE(countPixels(r.map(), 0xFFFFFF, hole), 200);
     QCOMPARE(r.services.clipboard, other);
-    QCOMPARE(r.canvas().picback().image(), backup);
-    QVERIFY(!r.canvas().ov().Shape3.visible);
+    QCOMPARE(ToolContext(r.canvas()).picback().image(), backup);
+    QVERIFY(!r.canvas().outlines().selectionFrame.visible);
 }
 
 void TestClipboard::frameClampedToMap_data() {
@@ -189,12 +189,12 @@ void TestClipboard::pasteWithoutUsablePicture() {
     r.clip.copy(); // the buffer holds an old selection
     r.services.otherProgramCopies(clipboard);
     const QImage before = r.map();
-    const QImage buffer = r.canvas().piccopy().image();
+    const QImage buffer = r.canvas().selection().picture().image();
     r.clip.paste();
     QCOMPARE(r.editor.toolState(), ToolState::Selection);
-    QVERIFY(!r.canvas().ov().Shape3.visible);
+    QVERIFY(!r.canvas().outlines().selectionFrame.visible);
     QCOMPARE(r.map(), before);
-    QCOMPARE(r.canvas().piccopy().image(), buffer);
+    QCOMPARE(r.canvas().selection().picture().image(), buffer);
 }
 
 void TestClipboard::transparentPictureComesOutWhite() {
@@ -219,14 +219,14 @@ void TestClipboard::pasteDragPlacesAndPressOutsideEnds() {
     // In small steps: the frame follows only a pointer inside it.
     for (int i = 1; i <= 20; ++i)
         r.drag(QPointF(10 + 5 * i, 5 + 3 * i));
-    QCOMPARE(r.canvas().ov().Shape3.rect, QRectF(100, 60, 30, 20));
+    QCOMPARE(r.canvas().outlines().selectionFrame.rect, QRectF(100, 60, 30, 20));
     QCOMPARE(countPixels(r.map(), qRgb(1, 2, 3)), 600);
     QCOMPARE(countPixels(r.map(), qRgb(1, 2, 3), QRect(100, 60, 30, 20)), 600);
     QCOMPARE(r.map().copy(0, 0, 100, 60), before.copy(0, 0, 100, 60)); // the first place is clean
     r.release(QPointF(110, 65));
     r.press(QPointF(300, 300));
     QCOMPARE(r.editor.toolState(), ToolState::Selection);
-    QVERIFY(!r.canvas().ov().Shape3.visible);
+    QVERIFY(!r.canvas().outlines().selectionFrame.visible);
     QCOMPARE(countPixels(r.map(), qRgb(1, 2, 3), QRect(100, 60, 30, 20)), 600);
 }
 
@@ -239,7 +239,7 @@ void TestClipboard::hiddenFrameGrabsNothing() {
     pic.fill(qRgb(9, 9, 9));
     r.services.otherProgramCopies(pic);
     r.clip.paste();
-    r.editor.yarinaosu();
+    EditCommands(r.editor).yarinaosu();
     QCOMPARE(r.map(), before);
     QCOMPARE(r.editor.toolState(), ToolState::PastePlacement);
     r.press(QPointF(20, 20));
@@ -251,16 +251,16 @@ void TestClipboard::hiddenFrameGrabsNothing() {
 
 void TestClipboard::selectionDragCutThenUndo() {
     Rig r;
-    r.canvas().undo().fillAtStart(r.map());
+    r.canvas().startUndo();
     const QImage before = r.map();
     r.press(QPointF(50, 50));
     r.drag(QPointF(120, 90));
     r.release(QPointF(120, 90));
     QCOMPARE(r.map(), before); // the drag drew nothing
-    QCOMPARE(r.canvas().ov().Shape3.rect, QRectF(50, 50, 70, 40));
+    QCOMPARE(r.canvas().outlines().selectionFrame.rect, QRectF(50, 50, 70, 40));
     r.clip.cut();
     QCOMPARE(countPixels(r.map(), 0xFFFFFF, QRect(50, 50, 70, 40)), 70 * 40);
-    r.editor.yarinaosu();
+    EditCommands(r.editor).yarinaosu();
     QCOMPARE(r.map(), before);
 }
 
@@ -279,9 +279,9 @@ void TestClipboard::menuFollowsFrameAndClipboard() {
     Rig r;
     if (framed) r.frame(QRectF(1, 1, 5, 5));
     if (picture) r.services.otherProgramCopies(patterned(QSize(2, 2)));
-    r.canvas().ov().Shape2.visible = true;
+    ToolContext(r.canvas()).outlines().textOutline.visible = true;
     const MapClipboard::EditMenu m = r.clip.openMenu();
-    QVERIFY(!r.canvas().ov().Shape2.visible);
+    QVERIFY(!r.canvas().outlines().textOutline.visible);
     QCOMPARE(m.cut, framed);
     QCOMPARE(m.copy, framed);
     QCOMPARE(m.del, framed);

@@ -5,7 +5,9 @@
 #include "editor/MapEditor.h"
 #include "files/MapFiles.h"
 #include "files/WmfPlayer.h"
+#include "photo/PhotoEditor.h"
 #include "platform/PictureFile.h"
+#include "platform/TemporaryFiles.h"
 #include "support/TestSupport.h"
 
 #include <QDir>
@@ -15,6 +17,7 @@
 
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -33,8 +36,8 @@ struct Rig {
         editor.startValues();
     }
     QString path(const QString& name) const { return dir.filePath(name); }
-    Canvas& c() { return editor.canvas(); }
-    const QImage& map() { return editor.canvas().picmain().image(); }
+    Canvas& c() { return canvasOf(editor); }
+    const QImage& map() { return canvasOf(editor).picmain().image(); }
     void stroke(QPointF a, QPointF b) {
         c().move({0, 0, a});
         c().press({PointerEvent::Left, 0, a});
@@ -106,8 +109,20 @@ private slots:
     void failedWritesKeepTheOldFile();
     void printRestoresMainWindow_data();
     void printRestoresMainWindow();
-    void printedPageIsTheScreenTopLeft_data();
-    void printedPageIsTheScreenTopLeft();
+    void printsTheWholeMapUnderItsName_data();
+    void printsTheWholeMapUnderItsName();
+    void symlinkedMapStaysALink_data();
+    void symlinkedMapStaysALink();
+    void savedMapKeepsItsMode_data();
+    void savedMapKeepsItsMode();
+    void readOnlyMapIsNotReplaced_data();
+    void readOnlyMapIsNotReplaced();
+    void savedMapKeepsItsOwner();
+    void longNamesSave_data();
+    void longNamesSave();
+    void abandonedTemporaryFileGoes_data();
+    void abandonedTemporaryFileGoes();
+    void dialogsStartWhereTheMapsAre();
     void fullViewAndClipboard();
     void menuAndButtons();
 };
@@ -148,7 +163,7 @@ void TestMapFiles::openPlacesPicture() {
     const QString file = r.path(name);
     QVERIFY(exact ? picturefile::saveBmp(src, file) : src.save(file, "JPEG", 95));
     r.stroke(QPointF(600, 400), QPointF(630, 470)); // something to be replaced
-    r.editor.setHozonflag(-1);
+    r.editor.saved().setHozonflag(-1);
     const int undoindex = r.c().undo().undoindex;
     if (answer >= 0) r.services.messageAnswers.push_back(Answer(answer));
     r.open(file);
@@ -168,17 +183,17 @@ void TestMapFiles::openPlacesPicture() {
         QCOMPARE(r.services.messages[0].buttons, Services::Buttons::YesNo);
     }
     QCOMPARE(r.map().size(), canvas);
-    QCOMPARE(r.c().picback().image(), r.map());
+    QCOMPARE(ToolContext(r.c()).picback().image(), r.map());
     const QRect shown = QRect(QPoint(0, 0), picture).intersected(r.map().rect());
     if (exact) QCOMPARE(r.map().copy(shown), src.copy(shown));
     // Everything outside the picture is white, the earlier stroke included.
     QCOMPARE(countPixels(r.map(), 0xFFFFFF),
              canvas.width() * canvas.height() - shown.width() * shown.height());
-    QCOMPARE(r.editor.mappath(), file);
+    QCOMPARE(r.editor.saved().mappath(), file);
     QCOMPARE(r.files.uwagakiEnabled(), overwritable);
     QCOMPARE(r.c().undo().undoindex, undoindex);
     // A new map is not saved yet.
-    QCOMPARE(r.editor.hozonflag(), 0);
+    QCOMPARE(r.editor.saved().hozonflag(), 0);
 }
 
 void TestMapFiles::failedOpenChangesNothing_data() {
@@ -205,7 +220,7 @@ void TestMapFiles::metafileOpensAsPicture() {
     QVERIFY(played);
     r.services.messageAnswers.push_back(Services::Answer::Yes);
     r.open(file);
-    QCOMPARE(r.editor.mappath(), file);
+    QCOMPARE(r.editor.saved().mappath(), file);
     const QSize size = played->size().expandedTo(QSize(640, 480));
     QCOMPARE(r.map().size(), size);
     QCOMPARE(r.map().copy(QRect(QPoint(0, 0), played->size())),
@@ -239,7 +254,7 @@ void TestMapFiles::failedOpenChangesNothing() {
     r.open(first);
     r.stroke(QPointF(10, 10), QPointF(200, 150));
     const QImage before = r.map().copy();
-    const int flag = r.editor.hozonflag();
+    const int flag = r.editor.saved().hozonflag();
     if (file.isEmpty())
         r.services.fileAnswers.push_back(std::nullopt);
     else
@@ -247,9 +262,9 @@ void TestMapFiles::failedOpenChangesNothing() {
     r.files.yomikomu();
     QVERIFY(r.files.load().wait());
     QCOMPARE(r.map(), before);
-    QCOMPARE(r.editor.mappath(), first);
+    QCOMPARE(r.editor.saved().mappath(), first);
     QVERIFY(r.files.uwagakiEnabled());
-    QCOMPARE(r.editor.hozonflag(), flag);
+    QCOMPARE(r.editor.saved().hozonflag(), flag);
     QVERIFY(r.services.messages.isEmpty());
 }
 
@@ -260,13 +275,13 @@ void TestMapFiles::overwriteWritesTheSavedName() {
     const QByteArray teacher = bytesOf(a);
     r.open(a);
     r.saveAs(b);
-    QCOMPARE(r.editor.hozonflag(), -1);
-    QCOMPARE(r.editor.mappath(), b);
+    QCOMPARE(r.editor.saved().hozonflag(), -1);
+    QCOMPARE(r.editor.saved().mappath(), b);
     QVERIFY(r.files.uwagakiEnabled());
     r.stroke(QPointF(300, 300), QPointF(400, 350));
-    QCOMPARE(r.editor.hozonflag(), 0);
+    QCOMPARE(r.editor.saved().hozonflag(), 0);
     r.files.uwagaki();
-    QCOMPARE(r.editor.hozonflag(), -1);
+    QCOMPARE(r.editor.saved().hozonflag(), -1);
     // The child's file has the new line; the file opened first is as it was.
     QCOMPARE(bytesOf(a), teacher);
     QCOMPARE(*picturefile::load(b), r.map());
@@ -293,7 +308,7 @@ void TestMapFiles::saveAsDialogAndCancel() {
     r.stroke(QPointF(10, 10), QPointF(50, 50));
     r.services.fileAnswers.push_back(std::nullopt);
     r.files.hozon();
-    QCOMPARE(r.editor.hozonflag(), 0);
+    QCOMPARE(r.editor.saved().hozonflag(), 0);
     QCOMPARE(r.services.fileRequests.size(), 1);
     const Services::FileRequest& q = r.services.fileRequests[0];
     QCOMPARE(q.filter, QStringLiteral("ビットマップ|*.bmp"));
@@ -306,7 +321,7 @@ void TestMapFiles::saveAsDialogAndCancel() {
     r.saveAs(r.path(QStringLiteral("m.bmp")));
     r.services.fileAnswers.push_back(std::nullopt);
     r.files.hozon();
-    QCOMPARE(r.editor.hozonflag(), -1);
+    QCOMPARE(r.editor.saved().hozonflag(), -1);
     // After a cancelled dialog, overwrite save asks for a name again.
     r.files.uwagaki();
     QCOMPARE(r.services.fileRequests.size(), 4);
@@ -314,7 +329,7 @@ void TestMapFiles::saveAsDialogAndCancel() {
 
 void TestMapFiles::saveOpenRoundTripIsExact() {
     Rig r;
-    r.editor.resizeMap(333, 211); // odd width: padded rows
+    EditCommands(r.editor).resizeMap(333, 211); // odd width: padded rows
     r.c().picmain().setPicture(pattern(333, 211));
     r.stroke(QPointF(5, 5), QPointF(300, 200));
     const QImage saved = r.map().copy();
@@ -344,13 +359,13 @@ void TestMapFiles::changesAfterSaveClearTheFlag() {
     const QString other = r.path(QStringLiteral("other.bmp"));
     QVERIFY(picturefile::saveBmp(pattern(50, 50), other));
     r.saveAs(r.path(QStringLiteral("m.bmp")));
-    QCOMPARE(r.editor.hozonflag(), -1);
+    QCOMPARE(r.editor.saved().hozonflag(), -1);
     if (change == QStringLiteral("stroke with the same tool")) {
         r.stroke(QPointF(200, 10), QPointF(300, 100));
     } else if (change == QStringLiteral("undo")) {
-        r.editor.yarinaosu();
+        EditCommands(r.editor).yarinaosu();
     } else if (change == QStringLiteral("clear-all")) {
-        r.editor.clearAll();
+        EditCommands(r.editor).clearAll();
     } else if (change == QStringLiteral("open")) {
         r.open(other);
     } else if (change == QStringLiteral("cancelled open")) {
@@ -364,12 +379,12 @@ void TestMapFiles::changesAfterSaveClearTheFlag() {
         r.c().release({PointerEvent::Left, 0, QPointF(700, 200)});
         QCOMPARE(r.map().width(), 703);
     } else if (change == QStringLiteral("command that changed the map")) {
-        r.editor.mapChanged();
+        r.editor.saved().mapChanged();
     } else if (change == QStringLiteral("selection frame only")) {
-        r.editor.setToolState(ToolState::Selection);
+        ToolChoice(r.editor).choose(ToolState::Selection);
         r.stroke(QPointF(20, 20), QPointF(80, 80));
     }
-    QCOMPARE(r.editor.hozonflag(), flag);
+    QCOMPARE(r.editor.saved().hozonflag(), flag);
 }
 
 void TestMapFiles::saveThenDrawThenCloseAsks() {
@@ -377,7 +392,7 @@ void TestMapFiles::saveThenDrawThenCloseAsks() {
     f.stroke(QPoint(10, 10), QPoint(100, 60));
     f.services.fileAnswers.push_back(f.dir.filePath(QStringLiteral("m.bmp")));
     f.w->controls().cmdsimau->click();
-    QCOMPARE(f.w->editor().hozonflag(), -1);
+    QCOMPARE(f.w->editor().saved().hozonflag(), -1);
     QVERIFY(f.w->controls().menus.mnuuwagaki->isEnabled());
     // The same tool draws on: closing asks again.
     f.stroke(QPoint(10, 100), QPoint(100, 160));
@@ -397,11 +412,11 @@ void startPaste(Rig& r) {
     QImage red(50, 40, QImage::Format_RGB32);
     red.fill(qRgb(255, 0, 0));
     Canvas& c = r.c();
-    c.piccopy().adopt(red);
-    c.picback().adopt(r.map().copy());
-    c.ov().Shape3.rect = QRectF(10, 10, 50, 40);
-    c.ov().Shape3.visible = true;
-    r.editor.setToolState(ToolState::PastePlacement);
+    ToolChoice(r.editor).choose(ToolState::PastePlacement);
+    c.selection().hold(red);
+    ToolContext(c).picback().adopt(r.map().copy());
+    ToolContext(c).outlines().selectionFrame.rect = QRectF(10, 10, 50, 40);
+    ToolContext(c).outlines().selectionFrame.visible = true;
     c.picmain().copyRect(red, red.rect(), QPoint(10, 10));
 }
 } // namespace
@@ -410,7 +425,7 @@ void TestMapFiles::pasteSurvivesSave() {
     Rig r;
     startPaste(r);
     r.saveAs(r.path(QStringLiteral("m.bmp")));
-    QCOMPARE(r.editor.hozonflag(), -1);
+    QCOMPARE(r.editor.saved().hozonflag(), -1);
     // The pasted picture still follows the pointer, whole.
     r.c().press({PointerEvent::Left, 0, QPointF(20, 20)});
     for (int i = 1; i <= 100; ++i)
@@ -418,24 +433,24 @@ void TestMapFiles::pasteSurvivesSave() {
     r.c().release({PointerEvent::Left, 0, QPointF(120, 220)});
     QCOMPARE(countPixels(r.map(), 0xFF0000), 50 * 40);
     QCOMPARE(countPixels(r.map(), 0xFF0000, QRect(110, 210, 50, 40)), 50 * 40);
-    QCOMPARE(r.editor.hozonflag(), 0);
+    QCOMPARE(r.editor.saved().hozonflag(), 0);
 }
 
 void TestMapFiles::openEndsPastePlacementAndCurve() {
     Rig r;
     startPaste(r);
-    r.editor.armCurve();
-    const QImage pasted = r.c().piccopy().image();
+    LineCommands(r.editor).armCurve();
+    const QImage pasted = r.c().selection().picture().image();
     const QString green = r.path(QStringLiteral("green.bmp"));
     QImage g(100, 100, QImage::Format_RGB32);
     g.fill(qRgb(0, 255, 0));
     QVERIFY(picturefile::saveBmp(g, green));
     r.open(green);
     QCOMPARE(r.editor.toolState(), ToolState::Selection);
-    QVERIFY(!r.c().ov().Shape3.visible);
+    QVERIFY(!r.c().outlines().selectionFrame.visible);
     QVERIFY(!r.c().curve().armed() && !r.c().curve().bending());
-    QCOMPARE(r.c().piccopy().image(), pasted);
-    QCOMPARE(r.c().picback().image(), r.map());
+    QCOMPARE(r.c().selection().picture().image(), pasted);
+    QCOMPARE(ToolContext(r.c()).picback().image(), r.map());
     // A drag after the open keeps the opened map: no red comes back.
     r.stroke(QPointF(20, 20), QPointF(200, 200));
     QCOMPARE(countPixels(r.map(), 0xFF0000), 0);
@@ -481,7 +496,7 @@ void TestMapFiles::failedWritesKeepTheOldFile() {
         const QString cr(QChar(13));
         if (r.services.messages[0].text != QStringLiteral("ほぞんできませんでした。") + cr + reason)
             return 92;
-        if (r.editor.hozonflag() != 0) return 93;
+        if (r.editor.saved().hozonflag() != 0) return 93;
         if (r.map() != before) return 94;
         return 0;
     });
@@ -528,27 +543,320 @@ void TestMapFiles::printRestoresMainWindow() {
     QCOMPARE(r.services.printed.size(), fails ? 0 : copies);
 }
 
-void TestMapFiles::printedPageIsTheScreenTopLeft_data() {
+void TestMapFiles::printsTheWholeMapUnderItsName_data() {
     QTest::addColumn<QSize>("map");
     QTest::newRow("640x480") << QSize(640, 480);
     QTest::newRow("1500x900 on a 1024x768 screen") << QSize(1500, 900);
 }
 
-void TestMapFiles::printedPageIsTheScreenTopLeft() {
+void TestMapFiles::printsTheWholeMapUnderItsName() {
     QFETCH(QSize, map);
     Rig r;
     r.services.screen = QSize(1024, 768);
-    r.editor.resizeMap(map.width(), map.height());
+    EditCommands(r.editor).resizeMap(map.width(), map.height());
     r.c().picmain().setPicture(pattern(map.width(), map.height()));
     RecordingView view;
     r.services.printAnswers.push_back(1);
     r.files.insatu(view);
+    // The whole map goes to the printer, however large the screen; the printer
+    // fits it to the page.
     QCOMPARE(r.services.printed.size(), 1);
-    const QImage page = r.services.printed[0];
-    QCOMPARE(page.size(), QSize(1024, 768));
-    const QRect shown = QRect(0, 0, 1024, 768).intersected(QRect(QPoint(0, 0), map));
-    QCOMPARE(page.copy(shown).convertToFormat(QImage::Format_RGB32), r.map().copy(shown));
-    QCOMPARE(countPixels(page, 0xFFFFFF), 1024 * 768 - shown.width() * shown.height());
+    QCOMPARE(r.services.printed[0].convertToFormat(QImage::Format_RGB32), r.map());
+    // The job is the program's, and once the map has a file, that file's.
+    r.saveAs(r.path(QStringLiteral("まち.bmp")));
+    r.services.printAnswers.push_back(2);
+    r.files.insatu(view);
+    QCOMPARE(r.services.printJobs,
+             (QStringList{QStringLiteral("ぽてまち"), QStringLiteral("ぽてまち - まち.bmp")}));
+}
+
+namespace {
+
+// How a map is written over an existing file: by save as onto its name, or by
+// opening it and saving over it.
+void saveOver(Rig& r, const QString& how, const QString& path) {
+    if (how == QStringLiteral("overwrite")) {
+        r.open(path);
+        QVERIFY(r.files.uwagakiEnabled());
+        r.stroke(QPointF(10, 10), QPointF(100, 60));
+        r.files.uwagaki();
+    } else {
+        r.stroke(QPointF(10, 10), QPointF(100, 60));
+        r.saveAs(path);
+    }
+}
+
+QStringList hiddenFiles(const QString& folder) {
+    return QDir(folder).entryList({QStringLiteral(".*")},
+                                  QDir::Files | QDir::Hidden | QDir::System);
+}
+
+QString linkText(const QString& link) {
+    char buf[4096];
+    const ssize_t n = ::readlink(QFile::encodeName(link).constData(), buf, sizeof buf);
+    return n > 0 ? QFile::decodeName(QByteArray(buf, int(n))) : QString();
+}
+
+mode_t modeOf(const QString& path) {
+    struct stat st {};
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_mode & 07777 : 0;
+}
+
+} // namespace
+
+void TestMapFiles::symlinkedMapStaysALink_data() {
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QString>("link");      // where the link is, in the rig's folder
+    QTest::addColumn<QStringList>("chain"); // what it points to, link by link
+    QTest::addColumn<bool>("targetExists");
+    const QString real = QStringLiteral("maps/real.bmp");
+    for (const QString& how : {QStringLiteral("save as"), QStringLiteral("overwrite")}) {
+        const QByteArray h = how.toUtf8();
+        QTest::newRow(h + ", relative link")
+            << how << QStringLiteral("link.bmp") << QStringList{real} << true;
+        QTest::newRow(h + ", absolute link") << how << QStringLiteral("link.bmp")
+                                             << QStringList{QStringLiteral("@/") + real} << true;
+        QTest::newRow(h + ", link to a link")
+            << how << QStringLiteral("link.bmp") << QStringList{QStringLiteral("mid.bmp"), real}
+            << true;
+        QTest::newRow(h + ", link from another folder")
+            << how << QStringLiteral("class/link.bmp") << QStringList{QStringLiteral("../") + real}
+            << true;
+    }
+    QTest::newRow("save as, link to a file not made yet")
+        << QStringLiteral("save as") << QStringLiteral("link.bmp") << QStringList{real} << false;
+}
+
+void TestMapFiles::symlinkedMapStaysALink() {
+    QFETCH(QString, how);
+    QFETCH(QString, link);
+    QFETCH(QStringList, chain);
+    QFETCH(bool, targetExists);
+    Rig r;
+    QVERIFY(QDir(r.dir.path()).mkpath(QStringLiteral("maps")));
+    QVERIFY(QDir(r.dir.path()).mkpath(QStringLiteral("class")));
+    const QString real = r.path(QStringLiteral("maps/real.bmp"));
+    if (targetExists) QVERIFY(picturefile::saveBmp(pattern(120, 80), real));
+    // The chain of links: link -> chain[0] -> ... each relative to its own folder.
+    QString at = r.path(link);
+    QStringList made;
+    for (QString to : chain) {
+        to.replace(QStringLiteral("@"), r.dir.path());
+        QVERIFY(::symlink(QFile::encodeName(to).constData(), QFile::encodeName(at).constData()) ==
+                0);
+        made << at;
+        at = r.path(to.startsWith(u'/') ? QDir(r.dir.path()).relativeFilePath(to) : to);
+    }
+    QStringList texts;
+    for (const QString& l : made)
+        texts << linkText(l);
+
+    saveOver(r, how, r.path(link));
+    QVERIFY(r.services.messages.isEmpty());
+    QCOMPARE(r.editor.saved().hozonflag(), -1);
+    // Every link is still the same link, and the file at the end holds the map.
+    for (int i = 0; i < made.size(); ++i) {
+        QVERIFY2(QFileInfo(made[i]).isSymLink(), qPrintable(made[i]));
+        QCOMPARE(linkText(made[i]), texts[i]);
+    }
+    QCOMPARE(*picturefile::load(real), r.map());
+    QCOMPARE(r.editor.saved().mappath(), r.path(link));
+    for (const QString& folder :
+         {r.dir.path(), r.path(QStringLiteral("maps")), r.path(QStringLiteral("class"))})
+        QVERIFY(hiddenFiles(folder).isEmpty());
+}
+
+void TestMapFiles::savedMapKeepsItsMode_data() {
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<int>("mode");
+    for (const QString& how : {QStringLiteral("save as"), QStringLiteral("overwrite")})
+        for (const int mode : {0600, 0640, 0664, 0606})
+            QTest::newRow(
+                qPrintable(QStringLiteral("%1, %2").arg(how).arg(mode, 4, 8, QChar(u'0'))))
+                << how << mode;
+    // A new file takes the mode the umask leaves.
+    QTest::newRow("save as, new file") << QStringLiteral("save as") << 0;
+}
+
+void TestMapFiles::savedMapKeepsItsMode() {
+    QFETCH(QString, how);
+    QFETCH(int, mode);
+    Rig r;
+    const mode_t oldMask = ::umask(027);
+    const QString map = r.path(QStringLiteral("map.bmp"));
+    if (mode) {
+        QVERIFY(picturefile::saveBmp(pattern(120, 80), map));
+        QVERIFY(::chmod(QFile::encodeName(map).constData(), mode_t(mode)) == 0);
+    }
+    saveOver(r, how, map);
+    ::umask(oldMask);
+    QVERIFY(r.services.messages.isEmpty());
+    QCOMPARE(*picturefile::load(map), r.map());
+    QCOMPARE(int(modeOf(map)), mode ? mode : 0640);
+}
+
+void TestMapFiles::readOnlyMapIsNotReplaced_data() {
+    QTest::addColumn<QString>("how");
+    QTest::newRow("save as") << QStringLiteral("save as");
+    QTest::newRow("overwrite") << QStringLiteral("overwrite");
+}
+
+void TestMapFiles::readOnlyMapIsNotReplaced() {
+    // A map made read-only (a teacher's model map) in a folder the child may write:
+    // the save says so, and the file stays as it was, read-only.
+    QFETCH(QString, how);
+    Rig r;
+    const QString map = r.path(QStringLiteral("model.bmp"));
+    QVERIFY(picturefile::saveBmp(pattern(120, 80), map));
+    QVERIFY(::chmod(QFile::encodeName(map).constData(), 0444) == 0);
+    const QByteArray before = bytesOf(map);
+    saveOver(r, how, map);
+    QCOMPARE(r.services.messages.size(), 1);
+    QCOMPARE(r.services.messages[0].text, QStringLiteral("ほぞんできませんでした。") + QChar(13) +
+                                              QStringLiteral("このファイルには かきこめません。"));
+    QCOMPARE(r.editor.saved().hozonflag(), 0);
+    QCOMPARE(bytesOf(map), before);
+    QCOMPARE(int(modeOf(map)), 0444);
+    QVERIFY(hiddenFiles(r.dir.path()).isEmpty());
+    // Save as under another name still works.
+    r.saveAs(r.path(QStringLiteral("mine.bmp")));
+    QCOMPARE(r.editor.saved().hozonflag(), -1);
+}
+
+void TestMapFiles::savedMapKeepsItsOwner() {
+    // Saving over someone else's map in a shared folder: the map stays theirs.
+    // Only root may give a file to another user.
+    if (::geteuid() != 0) QSKIP("only root may keep another user's file theirs");
+    Rig r;
+    const QString map = r.path(QStringLiteral("teacher.bmp"));
+    QVERIFY(picturefile::saveBmp(pattern(120, 80), map));
+    QVERIFY(::chown(QFile::encodeName(map).constData(), 65534, 65534) == 0);
+    QVERIFY(::chmod(QFile::encodeName(map).constData(), 0664) == 0);
+    saveOver(r, QStringLiteral("overwrite"), map);
+    QVERIFY(r.services.messages.isEmpty());
+    QCOMPARE(*picturefile::load(map), r.map());
+    struct stat st {};
+    QVERIFY(::stat(QFile::encodeName(map).constData(), &st) == 0);
+    QCOMPARE(st.st_uid, uid_t(65534));
+    QCOMPARE(st.st_gid, gid_t(65534));
+    QCOMPARE(int(st.st_mode & 07777), 0664);
+}
+
+void TestMapFiles::longNamesSave_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("saved");
+    const QString bmp = QStringLiteral(".bmp");
+    QTest::newRow("243 bytes") << QStringLiteral("m").repeated(239) + bmp << true;
+    // 82 kana of three bytes each: a long title a child might type.
+    QTest::newRow("250 bytes of kana") << QStringLiteral("ち").repeated(82) + bmp << true;
+    QTest::newRow("255 bytes, the most a name may have")
+        << QStringLiteral("m").repeated(251) + bmp << true;
+    QTest::newRow("256 bytes") << QStringLiteral("m").repeated(252) + bmp << false;
+}
+
+void TestMapFiles::longNamesSave() {
+    QFETCH(QString, name);
+    QFETCH(bool, saved);
+    Rig r;
+    r.stroke(QPointF(10, 10), QPointF(200, 100));
+    const QString path = r.path(name);
+    r.saveAs(path);
+    if (saved) {
+        QVERIFY(r.services.messages.isEmpty());
+        QCOMPARE(r.editor.saved().hozonflag(), -1);
+        QCOMPARE(*picturefile::load(path), r.map());
+        // Overwrite save writes it again.
+        r.stroke(QPointF(300, 300), QPointF(400, 350));
+        r.files.uwagaki();
+        QCOMPARE(*picturefile::load(path), r.map());
+    } else {
+        QCOMPARE(r.services.messages.size(), 1);
+        QCOMPARE(r.services.messages[0].text, QStringLiteral("ほぞんできませんでした。") +
+                                                  QChar(13) +
+                                                  QStringLiteral("なまえが ながすぎます。"));
+        QCOMPARE(r.editor.saved().hozonflag(), 0);
+    }
+    QVERIFY(hiddenFiles(r.dir.path()).isEmpty());
+}
+
+void TestMapFiles::abandonedTemporaryFileGoes_data() {
+    QTest::addColumn<QString>("next");
+    QTest::newRow("next save") << QStringLiteral("save");
+    QTest::newRow("next open") << QStringLiteral("open");
+    QTest::newRow("next save through a link") << QStringLiteral("link");
+}
+
+void TestMapFiles::abandonedTemporaryFileGoes() {
+    QFETCH(QString, next);
+    Rig r;
+    const QString folder = r.path(QStringLiteral("maps"));
+    QVERIFY(QDir().mkpath(folder));
+    const QString map = folder + QStringLiteral("/map.bmp");
+    QVERIFY(picturefile::saveBmp(pattern(120, 80), map));
+    // A save killed between its temporary file and the rename.
+    QCOMPARE(inChild([&]() -> int {
+                 picturefile::writeBmp(pattern(640, 480), map, [] { ::raise(SIGKILL); });
+                 return 99;
+             }),
+             1000 + SIGKILL);
+    const QStringList left = hiddenFiles(folder);
+    QCOMPARE(left.size(), 1);
+    // Another save, still running, writing its own temporary file right now.
+    const QString running = folder + QStringLiteral("/.map.bmp~potemachi-%1-%2-Run123.tmp")
+                                         .arg(temporaryfiles::thisComputer())
+                                         .arg(::getppid());
+    QFile f(running);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.close();
+
+    if (next == QStringLiteral("open")) {
+        r.open(map);
+    } else if (next == QStringLiteral("link")) {
+        const QString link = r.path(QStringLiteral("link.bmp"));
+        QVERIFY(QFile::link(map, link));
+        r.saveAs(link);
+    } else {
+        r.saveAs(map);
+    }
+    QVERIFY(r.services.messages.isEmpty());
+    QCOMPARE(hiddenFiles(folder), QStringList{QFileInfo(running).fileName()});
+}
+
+void TestMapFiles::dialogsStartWhereTheMapsAre() {
+    // Installed: the program's folder is hidden away, so the dialogs start in a
+    // maps folder among the user's pictures, and then wherever the child went.
+    Rig r;
+    QTemporaryDir home;
+    const QString pictures = home.filePath(QStringLiteral("Pictures"));
+    QVERIFY(QDir().mkpath(pictures));
+    r.services.setDialogPlaces({r.dir.path(), false, pictures, home.path()});
+    const QString maps = pictures + QStringLiteral("/ちず");
+    auto lastFolder = [&] { return r.services.fileRequests.constLast().folder; };
+
+    r.services.fileAnswers.push_back(std::nullopt);
+    r.files.yomikomu();
+    QCOMPARE(lastFolder(), pictures); // nothing saved yet: no maps folder made
+    QVERIFY(!QFileInfo::exists(maps));
+    r.services.fileAnswers.push_back(std::nullopt);
+    r.files.hozon();
+    QCOMPARE(lastFolder(), maps);
+    QVERIFY(QFileInfo(maps).isDir());
+    r.services.fileAnswers.push_back(std::nullopt);
+    r.files.yomikomu();
+    QCOMPARE(lastFolder(), maps);
+
+    // The child saves on the class share: every dialog goes there next, the
+    // photo window's too.
+    const QString share = r.path(QStringLiteral("class"));
+    QVERIFY(QDir().mkpath(share));
+    r.saveAs(share + QStringLiteral("/うち.bmp"));
+    r.services.fileAnswers.push_back(std::nullopt);
+    r.files.hozon();
+    QCOMPARE(lastFolder(), share);
+    PhotoEditor photo(r.editor);
+    r.services.fileAnswers.push_back(std::nullopt);
+    QVERIFY(!photo.open());
+    QCOMPARE(lastFolder(), share);
 }
 
 void TestMapFiles::fullViewAndClipboard() {

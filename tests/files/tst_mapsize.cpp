@@ -79,7 +79,7 @@ void TestMapSize::dialogChecksLimits() {
     if (result.isValid()) {
         QVERIFY(f.services.messages.isEmpty());
         QCOMPARE(f.canvas().picmain().size(), result);
-        QCOMPARE(f.canvas().picback().size(), result);
+        QCOMPARE(f.tools().picback().size(), result);
         QCOMPARE(f.w->controls().picmain->size(), result);
         QVERIFY(!d->isVisible());
         return;
@@ -261,7 +261,7 @@ void TestMapSize::edgeDragStopsAtCap() {
     QCOMPARE(r.services.messages.size(), 1);
     QCOMPARE(r.services.messages[0].text, QStringLiteral("これ以上大きくできません。"));
     QCOMPARE(r.services.messages[0].title, QStringLiteral("変更禁止"));
-    QCOMPARE(int(r.map.toolstate), 0);
+    QCOMPARE(int(r.c.toolState()), 0);
 }
 
 QTEST_MAIN(TestMapSize)

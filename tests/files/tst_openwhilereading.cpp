@@ -8,6 +8,7 @@
 #include "platform/LoadStop.h"
 #include "platform/LoadingIndicator.h"
 #include "platform/PictureFile.h"
+#include "support/EditorFixture.h"
 #include "support/HostileFiles.h"
 #include "support/TestSupport.h"
 
@@ -43,9 +44,9 @@ struct Rig {
         services.fileAnswers.push_back(path);
         files.yomikomu();
     }
-    const QImage& map() { return editor.canvas().picmain().image(); }
+    const QImage& map() { return canvasOf(editor).picmain().image(); }
     void stroke() {
-        Canvas& c = editor.canvas();
+        Canvas& c = canvasOf(editor);
         c.move({0, 0, QPointF(10, 10)});
         c.press({PointerEvent::Left, 0, QPointF(10, 10)});
         c.move({PointerEvent::Left, 0, QPointF(300, 200)});
@@ -143,7 +144,7 @@ void TestOpenWhileReading::cancelLeavesTheMapAsItWas() {
     QVERIFY(!r.files.load().pending());
     settle();
     QCOMPARE(r.map(), before);
-    QCOMPARE(r.editor.mappath(), first);
+    QCOMPARE(r.editor.saved().mappath(), first);
     QCOMPARE(r.opened, 1);
     QVERIFY(r.services.messages.isEmpty());
 }
@@ -169,7 +170,7 @@ void TestOpenWhileReading::secondOpenReplacesTheFirst() {
     QVERIFY(r.files.load().wait());
     settle();
     QCOMPARE(r.opened, 1);
-    QCOMPARE(r.editor.mappath(), second);
+    QCOMPARE(r.editor.saved().mappath(), second);
     QCOMPARE(r.map().copy(0, 0, 100, 60), green);
     QCOMPARE(countPixels(r.map(), 0x00FF00), 100 * 60);
 }
@@ -181,14 +182,14 @@ void TestOpenWhileReading::drawingWhileReading() {
     QImage blue(200, 100, QImage::Format_RGB32);
     blue.fill(Qt::blue);
     r.open(r.write(QStringLiteral("blue.bmp"), picturefile::bmpBytes(blue)));
-    Canvas& c = r.editor.canvas();
+    Canvas& c = canvasOf(r.editor);
     c.move({0, 0, QPointF(300, 300)});
     c.press({PointerEvent::Left, 0, QPointF(300, 300)});
     c.move({PointerEvent::Left, 0, QPointF(400, 350)});
     QVERIFY(r.files.load().wait());
     QVERIFY(!c.strokeOpen());
     QCOMPARE(countPixels(r.map(), 0x0000FF), 200 * 100);
-    QCOMPARE(r.editor.canvas().picback().image(), r.map());
+    QCOMPARE(ToolContext(canvasOf(r.editor)).picback().image(), r.map());
     c.release({PointerEvent::Left, 0, QPointF(400, 350)});
     QCOMPARE(countPixels(r.map(), 0x0000FF), 200 * 100);
 }

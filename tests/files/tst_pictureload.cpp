@@ -6,7 +6,7 @@
 #include "platform/PictureFile.h"
 #include "platform/PictureLimits.h"
 #include "support/HostileFiles.h"
-#include "support/TestSupport.h"
+#include "support/TestBasics.h"
 
 #include <QBuffer>
 #include <QDir>

@@ -8,7 +8,7 @@
 #include "platform/LoadStop.h"
 #include "platform/PictureLimits.h"
 #include "support/HostileFiles.h"
-#include "support/TestSupport.h"
+#include "support/TestBasics.h"
 #include "support/WmfWriter.h"
 
 #include <QElapsedTimer>

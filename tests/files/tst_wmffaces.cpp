@@ -6,8 +6,8 @@
 #include "files/WmfPlayer.h"
 #include "support/WmfWriter.h"
 
-#include <QApplication>
 #include <QFontInfo>
+#include <QGuiApplication>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -115,7 +115,7 @@ int main(int argc, char** argv) {
         const auto img = playWmf(chart());
         return img && img->save(drawTo, "PNG") ? 0 : 1;
     }
-    QApplication app(argc, argv);
+    QGuiApplication app(argc, argv);
     TestWmfFaces test;
     QTEST_SET_MAIN_SOURCE_PATH
     return QTest::qExec(&test, argc, argv);

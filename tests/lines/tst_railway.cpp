@@ -259,13 +259,14 @@ void TestRailway::tool() {
     pen.fillStyle = Surface::FillTransparent;
     const auto m = Qt::KeyboardModifiers(modifiers);
     f.press(QPoint(100, 100), Qt::LeftButton, m);
-    QVERIFY(f.canvas().ov().Line1.visible);
-    QCOMPARE(f.canvas().ov().Line1.width, 10);
-    QCOMPARE(f.canvas().ov().Line1.colour, QRgb(0x808080));
+    QVERIFY(f.canvas().outlines().rubberLine.visible);
+    QCOMPARE(f.canvas().outlines().rubberLine.width, 10);
+    QCOMPARE(f.canvas().outlines().rubberLine.colour, QRgb(0x808080));
     f.drag(QPoint(160, 130), Qt::LeftButton, m);
-    if (!drawnEnd.isNull()) QCOMPARE(f.canvas().ov().Line1.line.p2().toPoint(), drawnEnd);
+    if (!drawnEnd.isNull())
+        QCOMPARE(f.canvas().outlines().rubberLine.line.p2().toPoint(), drawnEnd);
     f.release(QPoint(160, 130), Qt::LeftButton, m);
-    QVERIFY(!f.canvas().ov().Line1.visible);
+    QVERIFY(!f.canvas().outlines().rubberLine.visible);
 
     // The pen and fill are as before the stroke, drawn or not.
     QCOMPARE(pen.penColor, QRgb(0xFF0000));

@@ -1,7 +1,7 @@
 // The photo window's logic without the window: reductions and their scroll bars,
 // the typed size, whole or part with the part frame, and the hand-over to the
 // map's paste placement.
-#include "support/TestSupport.h"
+#include "support/EditorFixture.h"
 
 #include "editor/MapEditor.h"
 #include "photo/PhotoEditor.h"
@@ -167,10 +167,10 @@ void TestPhotoEditor::partFramedBackwardsCopiedExactly() {
     const QImage part = r.photo.picture().copy(30, 20, 90, 70);
     QCOMPARE(part.pixel(0, 0), qRgb(30, 20, 0));
     QCOMPARE(r.services.clipboard, part);
-    Canvas& c = r.map.canvas();
+    Canvas& c = canvasOf(r.map);
     QCOMPARE(r.map.toolState(), ToolState::PastePlacement);
-    QCOMPARE(c.piccopy().image(), part.convertToFormat(QImage::Format_RGB32));
-    QCOMPARE(c.ov().Shape3.rect, QRectF(0, 0, 90, 70));
+    QCOMPARE(c.selection().picture().image(), part.convertToFormat(QImage::Format_RGB32));
+    QCOMPARE(c.outlines().selectionFrame.rect, QRectF(0, 0, 90, 70));
     QCOMPARE(c.picmain().image().copy(1, 1, 90, 70), part);
 }
 
@@ -211,7 +211,7 @@ void TestPhotoEditor::backToWholeHandsOverReducedPhoto() {
     QVERIFY(!r.photo.Shape1().visible);
     QVERIFY(r.photo.handOver());
     QCOMPARE(r.services.clipboard.size(), QSize(200, 150));
-    QCOMPARE(r.map.canvas().piccopy().size(), QSize(200, 150));
+    QCOMPARE(canvasOf(r.map).selection().picture().size(), QSize(200, 150));
 }
 
 void TestPhotoEditor::reductionHidesFrame() {

@@ -3,11 +3,13 @@
 // files that are not photos at all (a named pipe, a folder, /proc). All are made
 // here: Qt writes the first two, libjpeg the CMYK one, and the EXIF block is put in
 // by hand.
-#include "support/TestSupport.h"
+#include "support/TestBasics.h"
 
+#include "editor/MapEditor.h"
 #include "photo/PhotoEditor.h"
 #include "photo/PhotoFile.h"
 #include "support/HostileFiles.h"
+#include "support/ScriptedServices.h"
 
 #include <QBuffer>
 #include <QElapsedTimer>

@@ -1,8 +1,10 @@
 // The photo window "小さくなあれ" itself: its layout and start state, the typed
 // size's text box and button, the check marks of "小さくする(&S)" and the menu
 // items of whole or part following the option buttons.
-#include "support/TestSupport.h"
+#include "support/ScriptedServices.h"
+#include "support/TestBasics.h"
 
+#include "editor/MapEditor.h"
 #include "photo/frmgazou.h"
 #include "photo/frmgazouArea.h"
 

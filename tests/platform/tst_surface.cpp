@@ -2,7 +2,7 @@
 // fill and BMP files.
 #include "platform/PictureFile.h"
 #include "platform/Surface.h"
-#include "support/TestSupport.h"
+#include "support/TestBasics.h"
 
 #include <QTemporaryDir>
 #include <QtTest>

@@ -93,22 +93,22 @@ void TestStampPalette::bitmapnumber() {
     click(w.controls().lbl1[size_t(page)]);
     StampSheetView* sheet = w.controls().picstamp[0];
     click(sheet, QPoint(100, 40));
-    QCOMPARE(QPointF(w.editor().map().stampleft, w.editor().map().stamptop), QPointF(99, 33));
+    QCOMPARE(QPointF(mapOf(w.editor()).stampleft, mapOf(w.editor()).stamptop), QPointF(99, 33));
     sheet->setFrame(QPointF(300, 300));
-    w.editor().canvas().ov().Shape4.visible = false;
-    w.editor().canvas().ov().Shape4.width = 5;
+    ToolContext(canvasOf(w.editor())).outlines().stampOutline.visible = false;
+    ToolContext(canvasOf(w.editor())).outlines().stampOutline.width = 5;
 
     QMouseEvent e(QEvent::MouseButtonPress, press, sheet->mapToGlobal(press), Qt::LeftButton,
                   Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(sheet, &e);
-    QCOMPARE(QPointF(w.editor().map().stampleft, w.editor().map().stamptop), chosen);
+    QCOMPARE(QPointF(mapOf(w.editor()).stampleft, mapOf(w.editor()).stamptop), chosen);
     QCOMPARE(sheet->Shape1.rect, QRectF(chosen, QSizeF(32, 32)));
     QVERIFY(sheet->Shape1.visible);
     QCOMPARE(sheet->Shape1.border, QRgb(0x0000FF));
     QCOMPARE(sheet->Shape1.width, 3);
-    QVERIFY(w.editor().canvas().ov().Shape4.visible);
-    QCOMPARE(w.editor().canvas().ov().Shape4.border, QRgb(0x000000));
-    QCOMPARE(w.editor().canvas().ov().Shape4.width, 1);
+    QVERIFY(canvasOf(w.editor()).outlines().stampOutline.visible);
+    QCOMPARE(canvasOf(w.editor()).outlines().stampOutline.border, QRgb(0x000000));
+    QCOMPARE(canvasOf(w.editor()).outlines().stampOutline.width, 1);
     QCOMPARE(sheet->x(), -66 * page); // choosing never pages
 }
 
@@ -125,15 +125,15 @@ void TestStampPalette::otherButtonsChooseNothing() {
     click(w.controls().lbl1[0]);
     StampSheetView* sheet = w.controls().picstamp[0];
     click(sheet, QPoint(100, 40)); // cell (3, 1)
-    w.editor().canvas().setToolState(ToolState(0));
-    w.editor().canvas().ov().Shape4.visible = false;
+    canvasOf(w.editor()).chooseTool(ToolState(0));
+    ToolContext(canvasOf(w.editor())).outlines().stampOutline.visible = false;
     sheet->setFrameVisible(false);
     click(sheet, QPoint(10, 10), Qt::MouseButton(button));
-    QCOMPARE(QPointF(w.editor().map().stampleft, w.editor().map().stamptop), QPointF(99, 33));
+    QCOMPARE(QPointF(mapOf(w.editor()).stampleft, mapOf(w.editor()).stamptop), QPointF(99, 33));
     QCOMPARE(sheet->Shape1.rect.topLeft(), QPointF(99, 33));
     QVERIFY(!sheet->Shape1.visible);
-    QVERIFY(!w.editor().canvas().ov().Shape4.visible);
-    QCOMPARE(int(w.editor().map().toolstate), 0); // no click either
+    QVERIFY(!canvasOf(w.editor()).outlines().stampOutline.visible);
+    QCOMPARE(int(w.editor().toolState()), 0); // no click either
 }
 
 void TestStampPalette::categoryOpensItsColumns_data() {
@@ -175,8 +175,8 @@ void TestStampPalette::closingKeepsToolAndStamp() {
     click(w.controls().picstamp[0], QPoint(140, 70)); // cell (4, 2)
     click(w.controls().lblkesu);
     QVERIFY(!w.controls().picstampdai->isVisible());
-    QCOMPARE(int(w.editor().map().toolstate), 11);
-    QCOMPARE(QPointF(w.editor().map().stampleft, w.editor().map().stamptop), QPointF(132, 66));
+    QCOMPARE(int(w.editor().toolState()), 11);
+    QCOMPARE(QPointF(mapOf(w.editor()).stampleft, mapOf(w.editor()).stamptop), QPointF(132, 66));
 }
 
 void TestStampPalette::paging_data() {
@@ -201,11 +201,11 @@ void TestStampPalette::paging() {
     frmmap5& w = *f.w;
     click(w.controls().lbl1[size_t(page)]);
     f.chooseTool(0);
-    QCOMPARE(int(w.editor().map().toolstate), 0);
+    QCOMPARE(int(w.editor().toolState()), 0);
     for (int i = 0; i < clicks; ++i)
         click(right ? w.controls().imgright : w.controls().imgleft);
     QCOMPARE(w.controls().picstamp[0]->x(), left);
-    QCOMPARE(int(w.editor().map().toolstate), 11);
+    QCOMPARE(int(w.editor().toolState()), 11);
     QVERIFY(!w.controls().imgtool[11]->border());
     QVERIFY(w.controls().imgtool[0]->border());
 }
@@ -242,12 +242,13 @@ void TestStampPalette::sheetSwitch() {
     click(w.controls().lbl1[4]);
     for (int i = 0; i < switches; ++i) {
         // Choose elsewhere and page on every sheet first: the switch must undo both.
-        click(w.controls().picstamp[size_t(w.editor().canvas().stamps().stampdaibango)], QPoint(300, 200));
+        click(w.controls().picstamp[size_t(canvasOf(w.editor()).stamps().stampdaibango)],
+              QPoint(300, 200));
         click(w.controls().imgright);
         w.controls().menus.mnustampchange->trigger();
     }
     QCOMPARE(captions(w), labels);
-    QCOMPARE(w.editor().canvas().stamps().stampdaibango, sheet);
+    QCOMPARE(canvasOf(w.editor()).stamps().stampdaibango, sheet);
     QVERIFY(w.controls().picstampdai->isVisible()); // the switch leaves the window open
     QCOMPARE(w.controls().picstamp[size_t(sheet)]->isVisible(), true);
     QCOMPARE(w.controls().picstamp[size_t(1 - sheet)]->isVisible(), false);
@@ -256,7 +257,7 @@ void TestStampPalette::sheetSwitch() {
         QVERIFY(!w.controls().picstamp[0]->Shape1.visible);
         return;
     }
-    QCOMPARE(QPointF(w.editor().map().stampleft, w.editor().map().stamptop), QPointF(0, 0));
+    QCOMPARE(QPointF(mapOf(w.editor()).stampleft, mapOf(w.editor()).stamptop), QPointF(0, 0));
     QCOMPARE(w.controls().picstamp[size_t(sheet)]->x(), 0);
     QCOMPARE(w.controls().picstamp[size_t(sheet)]->Shape1.rect, QRectF(0, 0, 32, 32));
     QVERIFY(w.controls().picstamp[size_t(sheet)]->Shape1.visible);
@@ -268,11 +269,11 @@ void TestStampPalette::sheetSwitch() {
     f.press(QPoint(200, 200));
     f.release(QPoint(200, 200));
     Surface want(640, 480);
-    want.paintPicture(w.editor().canvas().stamps().picstampm[size_t(sheet)], QRectF(184, 184, 32, 32),
-                      QRectF(0, 0, 32, 32), Surface::Rop::SrcAndNotDest);
-    want.paintPicture(w.editor().canvas().stamps().picstamp[size_t(sheet)], QRectF(184, 184, 32, 32),
-                      QRectF(0, 0, 32, 32), Surface::Rop::SrcXorDest);
-    QCOMPARE(w.editor().canvas().picmain().image(), want.image());
+    want.paintPicture(canvasOf(w.editor()).stamps().picstampm[size_t(sheet)],
+                      QRectF(184, 184, 32, 32), QRectF(0, 0, 32, 32), Surface::Rop::SrcAndNotDest);
+    want.paintPicture(canvasOf(w.editor()).stamps().picstamp[size_t(sheet)],
+                      QRectF(184, 184, 32, 32), QRectF(0, 0, 32, 32), Surface::Rop::SrcXorDest);
+    QCOMPARE(canvasOf(w.editor()).picmain().image(), want.image());
 }
 
 QTEST_MAIN(TestStampPalette)

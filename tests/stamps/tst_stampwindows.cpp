@@ -106,12 +106,12 @@ void TestStampWindows::stampMenu() {
 
 void TestStampWindows::userWindowOpens() {
     WindowFixture f;
-    f.w->editor().chooseStampScale(3);
+    StampCommands(f.w->editor()).chooseStampScale(3);
     frmuser* u = openUserWindow(f);
     QVERIFY(u);
     QCOMPARE(f.w->editor().toolState(), ToolState::UserStamp);
-    QCOMPARE(f.w->editor().map().usermode, -1);
-    QCOMPARE(f.w->editor().map().userbango, 0);
+    QCOMPARE(f.map().usermode, -1);
+    QCOMPARE(f.map().userbango, 0);
     QVERIFY(paletteMarksNone(f));
     // Topmost without taking the focus, at the top of the screen, centred across it.
     QCOMPARE(f.services.shownWindows.size(), 1);
@@ -122,7 +122,7 @@ void TestStampWindows::userWindowOpens() {
     QCOMPARE(u->width(), 115);
     QVERIFY(!(u->windowFlags() & (Qt::WindowMaximizeButtonHint | Qt::WindowMinimizeButtonHint)));
     // Opening sets the scale to 1, in the window and on the main window's labels.
-    QCOMPARE(f.w->editor().map().bairitu, 1.0);
+    QCOMPARE(f.map().bairitu, 1.0);
     QVERIFY(u->opsize[1]->isChecked());
     QCOMPARE(f.w->controls().lblookisa[1]->backColor(), QRgb(0xFFFF00));
     QCOMPARE(f.w->controls().lblookisa[3]->backColor(), QRgb(0xFFFFFF));
@@ -164,10 +164,10 @@ void TestStampWindows::scaleButtonsMirrorLabels() {
     WindowFixture f;
     frmuser* u = openUserWindow(f);
     if (from == "label") click(f.w->controls().lblookisa[size_t(index)], QPoint(3, 3));
-    if (from == "popup") f.w->editor().rescaleLastStamp(index);
+    if (from == "popup") StampCommands(f.w->editor()).rescaleLastStamp(index);
     if (from == "button") u->opsize[size_t(index)]->click();
     const double scales[] = {0.5, 1, 2, 3};
-    QCOMPARE(f.w->editor().map().bairitu, scales[index]);
+    QCOMPARE(f.map().bairitu, scales[index]);
     for (int i = 0; i < 4; ++i) {
         QCOMPARE(u->opsize[size_t(i)]->isChecked(), i == index);
         QCOMPARE(f.w->controls().lblookisa[size_t(i)]->backColor(),
@@ -179,10 +179,10 @@ void TestStampWindows::scaleButtonsMirrorLabels() {
 void TestStampWindows::clickChoosesSlot() {
     WindowFixture f;
     frmuser* u = openUserWindow(f);
-    f.w->editor().setToolState(ToolState::FreeLine);
-    f.canvas().setPointer(Canvas::PointerShape::SizeWE);
+    ToolChoice(f.w->editor()).choose(ToolState::FreeLine);
+    f.canvas().check_edge(638, 100); // the pointer on the right edge
     click(u->pic1[5]);
-    QCOMPARE(f.w->editor().map().userbango, 5);
+    QCOMPARE(f.map().userbango, 5);
     QCOMPARE(f.w->editor().toolState(), ToolState::UserStamp);
     QCOMPARE(f.canvas().pointer(), Canvas::PointerShape::Arrow);
     QCOMPARE(u->Shape1->geometry(), u->pic1[5]->geometry());
@@ -195,7 +195,7 @@ void TestStampWindows::doubleClickAndTsukuruMake() {
     const QString file = redPicture(f);
     f.services.fileAnswers.push_back(file);
     doubleClick(u->pic1[3]);
-    QCOMPARE(f.w->editor().map().userbango, 3);
+    QCOMPARE(f.map().userbango, 3);
     QCOMPARE(f.services.fileRequests.size(), 1);
     // The picture is read on a worker; the box shows the stamp once it is made.
     QTRY_COMPARE(u->pic1[3]->picture().pixel(10, 10), qRgb(255, 0, 0));
@@ -246,19 +246,19 @@ void TestStampWindows::closingKeepsTool() {
     u->mnuend->trigger();
     flushDeletes();
     QVERIFY(!f.w->userStampWindow());
-    QCOMPARE(f.w->editor().map().usermode, 0);
+    QCOMPARE(f.map().usermode, 0);
     QCOMPARE(f.w->editor().toolState(), ToolState::UserStamp);
     // A scale label no longer reaches a window; opening again starts on slot 0.
     click(f.w->controls().lblookisa[2], QPoint(3, 3));
     u = openUserWindow(f);
-    QCOMPARE(f.w->editor().map().userbango, 0);
+    QCOMPARE(f.map().userbango, 0);
     QCOMPARE(u->Shape1->geometry(), u->pic1[0]->geometry());
     QVERIFY(u->opsize[1]->isChecked());
     // The close box does the same as やめる.
     u->close();
     flushDeletes();
     QVERIFY(!f.w->userStampWindow());
-    QCOMPARE(f.w->editor().map().usermode, 0);
+    QCOMPARE(f.map().usermode, 0);
 }
 
 void TestStampWindows::modalWindowBlocksUserWindow() {
@@ -273,13 +273,13 @@ void TestStampWindows::modalWindowBlocksUserWindow() {
     doubleClick(u->pic1[5]);
     u->opsize[2]->click();
     u->mnutukuru->trigger();
-    QCOMPARE(f.w->editor().map().userbango, 0);
+    QCOMPARE(f.map().userbango, 0);
     QVERIFY(f.services.fileRequests.isEmpty());
-    QCOMPARE(f.w->editor().map().bairitu, 1.0);
+    QCOMPARE(f.map().bairitu, 1.0);
     QVERIFY(u->opsize[1]->isChecked());
     modal.hide();
     click(u->pic1[4]);
-    QCOMPARE(f.w->editor().map().userbango, 4);
+    QCOMPARE(f.map().userbango, 4);
 }
 
 void TestStampWindows::bigStampPress_data() {
@@ -309,7 +309,7 @@ void TestStampWindows::bigStampPress() {
     QCOMPARE(s->Shape1->pos(), cell);
     QCOMPARE(s->Shape1->size(), QSize(64, 64));
     // Nothing reaches the map before けってい.
-    QCOMPARE(QPointF(f.w->editor().map().bigleft, f.w->editor().map().bigtop), QPointF(0, 0));
+    QCOMPARE(QPointF(f.map().bigleft, f.map().bigtop), QPointF(0, 0));
     QCOMPARE(f.w->editor().toolState(), ToolState::FreeLine);
 }
 
@@ -340,7 +340,7 @@ void TestStampWindows::confirmHidesAndKeepsPage() {
     // Confirming without a press takes the framed cell, (0, 0) at first.
     s->cmdkimeru->click();
     QCOMPARE(f.w->editor().toolState(), ToolState::BigStamp);
-    QCOMPARE(QPointF(f.w->editor().map().bigleft, f.w->editor().map().bigtop), QPointF(0, 0));
+    QCOMPARE(QPointF(f.map().bigleft, f.map().bigtop), QPointF(0, 0));
     QVERIFY(s->isHidden());
     QVERIFY(paletteMarksNone(f));
     // Hidden, not gone: it opens again on its page with its frame.
@@ -354,7 +354,7 @@ void TestStampWindows::confirmHidesAndKeepsPage() {
     QCOMPARE(s->Shape1->pos(), QPoint(448, 64));
     // Confirming again without a press keeps the big stamp it had.
     s->cmdkimeru->click();
-    QCOMPARE(QPointF(f.w->editor().map().bigleft, f.w->editor().map().bigtop), QPointF(448, 64));
+    QCOMPARE(QPointF(f.map().bigleft, f.map().bigtop), QPointF(448, 64));
 }
 
 void TestStampWindows::cancelChangesNothing() {
@@ -371,7 +371,7 @@ void TestStampWindows::cancelChangesNothing() {
     QVERIFY(!f.w->bigStampWindow());
     // The tool and the big stamp stay; the palette marks no tool.
     QCOMPARE(f.w->editor().toolState(), ToolState::Road);
-    QCOMPARE(QPointF(f.w->editor().map().bigleft, f.w->editor().map().bigtop), QPointF(64, 64));
+    QCOMPARE(QPointF(f.map().bigleft, f.map().bigtop), QPointF(64, 64));
     QVERIFY(paletteMarksNone(f));
     // Opened again, it starts afresh; Esc closes it like やめる.
     s = openBigWindow(f);
@@ -387,17 +387,17 @@ void TestStampWindows::cancelChangesNothing() {
 void TestStampWindows::bigAndSmallStampsKeepOwnCells() {
     WindowFixture f;
     MapEditor& e = f.w->editor();
-    e.chooseStampCell(40, 40); // small stamp in column 1, row 1
+    StampCommands(e).chooseStampCell(40, 40); // small stamp in column 1, row 1
     frmstamp* s = openBigWindow(f);
     pressInBox(s, QPoint(300, 140)); // big stamp column 4, row 2
     s->cmdcancel->click();
     flushDeletes();
-    QCOMPARE(QPointF(e.map().stampleft, e.map().stamptop), QPointF(33, 33));
+    QCOMPARE(QPointF(mapOf(e).stampleft, mapOf(e).stamptop), QPointF(33, 33));
     s = openBigWindow(f);
     pressInBox(s, QPoint(300, 140));
     s->cmdkimeru->click();
-    QCOMPARE(QPointF(e.map().stampleft, e.map().stamptop), QPointF(33, 33));
-    QCOMPARE(QPointF(e.map().bigleft, e.map().bigtop), QPointF(256, 128));
+    QCOMPARE(QPointF(mapOf(e).stampleft, mapOf(e).stamptop), QPointF(33, 33));
+    QCOMPARE(QPointF(mapOf(e).bigleft, mapOf(e).bigtop), QPointF(256, 128));
     // Whether the window is hidden or gone, state 15 paints that cell of the atlas.
     Surface want(64, 64);
     maskedPaint(want, f.canvas().stamps().bigstampm, f.canvas().stamps().bigstamp,
@@ -408,9 +408,9 @@ void TestStampWindows::bigAndSmallStampsKeepOwnCells() {
             openBigWindow(f)->cmdcancel->click();
             flushDeletes();
             QVERIFY(!f.w->bigStampWindow());
-            e.setToolState(ToolState::BigStamp);
-            e.clearAll();
-            e.setToolState(ToolState::BigStamp);
+            ToolChoice(e).choose(ToolState::BigStamp);
+            EditCommands(e).clearAll();
+            ToolChoice(e).choose(ToolState::BigStamp);
         }
         f.press(QPoint(200, 150));
         f.release(QPoint(200, 150));

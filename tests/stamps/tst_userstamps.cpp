@@ -7,6 +7,7 @@
 #include "platform/ProgramFolder.h"
 #include "stamps/UserStampList.h"
 #include "stamps/UserStampPicture.h"
+#include "support/EditorFixture.h"
 #include "support/ScriptedServices.h"
 
 #include <QBuffer>
@@ -228,7 +229,7 @@ struct Rig {
         editor.reset();
         editor = std::make_unique<MapEditor>(services);
         editor->startValues();
-        QVERIFY(editor->readUserStamps());
+        QVERIFY(UserStampCommands(*editor).readList());
     }
     QString programFile(const QString& name) const { return QDir(services.folder).filePath(name); }
     QString picture(const QString& name) const {
@@ -260,8 +261,8 @@ struct Rig {
         }
         return out;
     }
-    QImage userpic(int slot) const { return editor->canvas().stamps().userpic[size_t(slot)]; }
-    QImage userblack(int slot) const { return editor->canvas().stamps().userblack[size_t(slot)]; }
+    QImage userpic(int slot) const { return canvasOf(*editor).stamps().userpic[size_t(slot)]; }
+    QImage userblack(int slot) const { return canvasOf(*editor).stamps().userblack[size_t(slot)]; }
 };
 
 // The picture files a child may choose, each with the stamp it must give.
@@ -404,8 +405,8 @@ void TestUserStamps::makesStampFromPicture() {
     const QString blackPath = r.programFile(QStringLiteral("userblack4.bmp"));
     QCOMPARE(readBack(stampPath), source.stamp);
     QCOMPARE(readBack(blackPath), maskOf(source.stamp));
-    QCOMPARE(r.editor->map().userstampfile[4], stampPath);
-    QCOMPARE(r.editor->map().userblackfile[4], blackPath);
+    QCOMPARE(mapOf(*r.editor).userstampfile[4], stampPath);
+    QCOMPARE(mapOf(*r.editor).userblackfile[4], blackPath);
 
     // The list names the two new files on line 4 and keeps the other nine lines.
     QList<QByteArray> before = listBefore.split('\n');
@@ -438,7 +439,7 @@ void TestUserStamps::nothingChosenChangesNothing() {
     Rig::write(r.picture(old.name), old.bytes);
     QVERIFY(r.make(2, r.picture(old.name)));
     const auto files = r.folderBytes();
-    const MapState map = r.editor->map();
+    const MapState map = mapOf(*r.editor);
     r.services.writtenFiles.clear();
 
     Rig::write(r.picture(QStringLiteral("notes.bmp")), "not a picture at all");
@@ -452,8 +453,8 @@ void TestUserStamps::nothingChosenChangesNothing() {
 
     QCOMPARE(rgb(r.userpic(2)), old.stamp);
     QCOMPARE(rgb(r.userblack(2)), maskOf(old.stamp));
-    QCOMPARE(r.editor->map().userstampfile, map.userstampfile);
-    QCOMPARE(r.editor->map().userblackfile, map.userblackfile);
+    QCOMPARE(mapOf(*r.editor).userstampfile, map.userstampfile);
+    QCOMPARE(mapOf(*r.editor).userblackfile, map.userblackfile);
     QVERIFY(r.folderBytes() == files);
     QVERIFY(r.services.writtenFiles.isEmpty());
     QVERIFY(r.services.messages.isEmpty());
@@ -478,7 +479,7 @@ void TestUserStamps::failedWriteChangesNothing() {
     QVERIFY(r.make(3, r.picture(old.name)));
     QVERIFY(r.make(5, r.picture(other.name)));
     const auto files = r.folderBytes();
-    const MapState map = r.editor->map();
+    const MapState map = mapOf(*r.editor);
 
     if (failing.isEmpty())
         QVERIFY(QFile::setPermissions(r.services.folder, QFile::ReadOwner | QFile::ExeOwner));
@@ -493,8 +494,8 @@ void TestUserStamps::failedWriteChangesNothing() {
     QVERIFY(r.folderBytes() == files);
     QCOMPARE(rgb(r.userpic(3)), old.stamp);
     QCOMPARE(rgb(r.userblack(3)), maskOf(old.stamp));
-    QCOMPARE(r.editor->map().userstampfile, map.userstampfile);
-    QCOMPARE(r.editor->map().userblackfile, map.userblackfile);
+    QCOMPARE(mapOf(*r.editor).userstampfile, map.userstampfile);
+    QCOMPARE(mapOf(*r.editor).userblackfile, map.userblackfile);
     QVERIFY(r.services.messages.isEmpty());
     // And the next try, with nothing failing, makes it.
     r.services.failingWrites.clear();
@@ -513,7 +514,7 @@ void TestUserStamps::folderPathWithQuoteIsRefused() {
     Rig::write(r.picture(s.name), s.bytes);
     QVERIFY(!r.make(1, r.picture(s.name)));
     QCOMPARE(QDir(quoted).entryList(QDir::Files), QStringList{QStringLiteral("userstamp.dat")});
-    QCOMPARE(r.editor->map().userstampfile[1], QString());
+    QCOMPARE(mapOf(*r.editor).userstampfile[1], QString());
     QVERIFY(r.userpic(1).isNull());
 }
 
@@ -549,7 +550,7 @@ void TestUserStamps::stampsSurviveRestart() {
     QCOMPARE(rgb(r.userblack(9)), maskOf(b.stamp));
     for (int i = 1; i < 9; ++i)
         QVERIFY(r.userpic(i).isNull());
-    QCOMPARE(r.editor->map().userstampfile[9], r.programFile(QStringLiteral("userstamp9.bmp")));
+    QCOMPARE(mapOf(*r.editor).userstampfile[9], r.programFile(QStringLiteral("userstamp9.bmp")));
 }
 
 void TestUserStamps::slotsFoundAgain_data() {
@@ -595,7 +596,7 @@ void TestUserStamps::slotsFoundAgain() {
     }
     // Loading never rewrites the list, nor forgets what it names.
     QVERIFY(r.folderBytes() == files);
-    QCOMPARE(r.editor->map().userstampfile[6], listed);
+    QCOMPARE(mapOf(*r.editor).userstampfile[6], listed);
 }
 
 // The folder's stamp files are read only when they are plain files lying in it: a
@@ -719,10 +720,10 @@ void TestUserStamps::stampsOfAFolderTheChildCannotWrite() {
     services.folder = folder;
     MapEditor editor(services);
     editor.startValues();
-    QVERIFY(editor.readUserStamps());
+    QVERIFY(UserStampCommands(editor).readList());
     UserStampCommands commands(editor);
     commands.loadSlots();
-    const StampPictures& st = editor.canvas().stamps();
+    const StampPictures& st = editor.stampPictures();
     QCOMPARE(rgb(st.userpic[1]), a);
     QCOMPARE(rgb(st.userblack[8]), maskOf(b));
     QVERIFY(st.userpic[0].isNull());
@@ -747,13 +748,13 @@ void TestUserStamps::whiteInsideFigureIsTransparent() {
     Rig::write(r.picture(s.name), s.bytes);
     QVERIFY(r.make(0, r.picture(s.name)));
     MapEditor& e = *r.editor;
-    e.canvas().picmain().filledBox(QPointF(0, 0), QPointF(639, 479), kGreen);
-    e.map().usermode = -1;
-    e.map().userbango = 0;
-    e.setToolState(ToolState::UserStamp);
-    e.canvas().press({PointerEvent::Left, 0, QPointF(100, 100)});
-    e.canvas().release({PointerEvent::Left, 0, QPointF(100, 100)});
-    const QImage& map = e.canvas().picmain().image();
+    canvasOf(e).picmain().filledBox(QPointF(0, 0), QPointF(639, 479), kGreen);
+    mapOf(e).usermode = -1;
+    mapOf(e).userbango = 0;
+    ToolChoice(e).choose(ToolState::UserStamp);
+    canvasOf(e).press({PointerEvent::Left, 0, QPointF(100, 100)});
+    canvasOf(e).release({PointerEvent::Left, 0, QPointF(100, 100)});
+    const QImage& map = canvasOf(e).picmain().image();
     // The stamp's (16, 16) lands on (100, 100): the white pixel lets the map through.
     QCOMPARE(map.pixel(100, 100) & 0xFFFFFF, kGreen);
     QCOMPARE(map.pixel(99, 99) & 0xFFFFFF, kRed);
@@ -783,16 +784,16 @@ void TestUserStamps::afterWindowClosedPressReloadsSlot() {
     commands.close();
     QCOMPARE(r.editor->toolState(), ToolState::UserStamp);
     // The pictures held in memory are dropped: the press must read the files.
-    r.editor->canvas().stamps().userpic[1] = QImage();
-    r.editor->canvas().stamps().userblack[1] = QImage();
+    canvasOf(*r.editor).stamps().userpic[1] = QImage();
+    canvasOf(*r.editor).stamps().userblack[1] = QImage();
     if (deleteFiles) {
         QFile::remove(r.programFile(QStringLiteral("userstamp1.bmp")));
         QFile::remove(r.programFile(QStringLiteral("userblack1.bmp")));
     }
-    r.editor->canvas().press({PointerEvent::Left, 0, QPointF(200, 200)});
-    r.editor->canvas().release({PointerEvent::Left, 0, QPointF(200, 200)});
+    canvasOf(*r.editor).press({PointerEvent::Left, 0, QPointF(200, 200)});
+    canvasOf(*r.editor).release({PointerEvent::Left, 0, QPointF(200, 200)});
     int n = 0;
-    const QImage& map = r.editor->canvas().picmain().image();
+    const QImage& map = canvasOf(*r.editor).picmain().image();
     for (int y = 150; y < 250; ++y)
         for (int x = 150; x < 250; ++x)
             n += (map.pixel(x, y) & 0xFFFFFF) == kRed;

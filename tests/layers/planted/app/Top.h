@@ -1,0 +1,3 @@
+// The higher layer of the planted house.
+#pragma once
+#include "canvas/Planted.h"

@@ -1,0 +1,17 @@
+// What every test may use: Qt Test, temporary folders, and counting the pixels of
+// one colour.
+#pragma once
+
+#include <QImage>
+#include <QTemporaryDir>
+#include <QTest>
+
+inline int countPixels(const QImage& img, QRgb colour, QRect area = QRect()) {
+    if (area.isNull()) area = img.rect();
+    area = area.intersected(img.rect());
+    int n = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if ((img.pixel(x, y) & 0xFFFFFF) == (colour & 0xFFFFFF)) ++n;
+    return n;
+}
