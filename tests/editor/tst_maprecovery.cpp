@@ -244,7 +244,9 @@ void TestMapRecovery::leftCopyOffered() {
         Run killed(folder());
         killed.f.services.fileAnswers.push_back(mapFile);
         killed.f.services.messageAnswers.push_back(Services::Answer::Yes); // grow the canvas
-        MapFiles(*killed.f.editor).yomikomu();
+        MapFiles files(*killed.f.editor);
+        files.yomikomu();
+        QVERIFY(files.load().wait());
         QCOMPARE(killed.f.editor->mapSize(), QSize(900, 500));
         killed.draw(300);
         killed.wait(1000);

@@ -44,9 +44,11 @@ struct Rig {
         c().move({PointerEvent::Left, 0, b});
         c().release({PointerEvent::Left, 0, b});
     }
+    // Opens through the dialog and waits until the picture is read and placed.
     void open(const QString& file) {
         services.fileAnswers.push_back(file);
         files.yomikomu();
+        QVERIFY(files.load().wait());
     }
     void saveAs(const QString& file) {
         services.fileAnswers.push_back(file);
@@ -249,6 +251,7 @@ void TestMapFiles::failedOpenChangesNothing() {
     else
         r.services.fileAnswers.push_back(file);
     r.files.yomikomu();
+    QVERIFY(r.files.load().wait());
     QCOMPARE(r.map(), before);
     QCOMPARE(r.editor.saved().mappath(), first);
     QVERIFY(r.files.uwagakiEnabled());
@@ -899,9 +902,11 @@ void TestMapFiles::menuAndButtons() {
     QVERIFY(picturefile::saveBmp(pattern(30, 30), lower));
     f.services.fileAnswers.push_back(lower);
     ui.cmdyobikomu->click();
+    QVERIFY(f.w->files().load().wait());
     QVERIFY(m.mnuuwagaki->isEnabled());
     f.services.fileAnswers.push_back(upper);
     m.mnuyomikomu->trigger();
+    QVERIFY(f.w->files().load().wait());
     QVERIFY(!m.mnuuwagaki->isEnabled());
     QCOMPARE(ui.picmain->size(), QSize(640, 480));
     // F1 copies the map.
