@@ -86,6 +86,8 @@ void frmmap5::closeEvent(QCloseEvent* e) {
         return;
     }
     ending_ = true;
+    // A clean end: the map's recovery copy is not wanted any more.
+    editor_.recovery().endCleanly();
     e->accept();
     // Every other window of the program closes with it, without further questions.
     QApplication::closeAllWindows();

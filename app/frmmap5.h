@@ -31,6 +31,9 @@ public:
     // "よみこみちゅう…" while an opened picture is read.
     LoadingIndicator* loadingIndicator() const { return loading_; }
     frmhyojiHost& fullView() { return fullView_; }
+    // At start: the maps earlier runs left unsaved are offered back, and overwrite
+    // save follows a map put back.
+    void offerRecovery();
 
     // Layout.
     void set_form();

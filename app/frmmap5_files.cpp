@@ -1,6 +1,7 @@
 // The map's files and output on the main window: open, the two saves, print, the
 // full view, the clipboard copy and the map size dialog, each wired to its file
-// command; and the scroll ranges, which follow every size change.
+// command; the map put back from its recovery copy; and the scroll ranges, which
+// follow every size change.
 #include "app/frmmap5.h"
 
 #include "canvas/ScrollRanges.h"
@@ -42,6 +43,11 @@ void frmmap5::connectFiles() {
     connect(m.mnuclip, &QAction::triggered, this, [this] { files_.copyToClipboard(); });
     connect(m.mnuookisa, &QAction::triggered, this,
             [this] { frmookisa::showModal(editor_, files_, this); });
+}
+
+void frmmap5::offerRecovery() {
+    if (editor_.recovery().offerLeftCopies()) files_.mapRestored();
+    ui_.menus.mnuuwagaki->setEnabled(files_.uwagakiEnabled());
 }
 
 void frmmap5::applyScrollRanges() {

@@ -41,6 +41,9 @@ public:
     void uwagaki();
     // Whether overwrite save is offered now.
     bool uwagakiEnabled() const { return saved().overwritable(); }
+    // A map put back from its recovery copy: overwrite save writes the map's file
+    // again without a dialog, as it did before the program ended.
+    void mapRestored() { dialogName_ = saved().mappath(); }
 
     // Print ("insatu"): the print dialog, then the whole map on a page turned to
     // its shape, at its size on the screen or shrunk to fit the page, while the

@@ -62,6 +62,8 @@ Services::Answer QtServices::messageBox(const QString& text, const QString& titl
     QMessageBox box(QMessageBox::NoIcon, title, displayText(text),
                     buttons == Buttons::Ok ? QMessageBox::Ok : (QMessageBox::Yes | QMessageBox::No),
                     parent_);
+    // Enter answers Yes.
+    if (buttons == Buttons::YesNo) box.setDefaultButton(QMessageBox::Yes);
     FocusReturn focus(parent_);
     const int r = box.exec();
     if (buttons == Buttons::Ok) return Answer::Ok;

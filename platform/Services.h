@@ -43,7 +43,8 @@ public:
 
     virtual ~Services() = default;
 
-    // Text whose CR (character 13) starts a new line; no icon.
+    // Text whose CR (character 13) starts a new line; no icon; Yes is the default
+    // of a Yes/No box.
     virtual Answer messageBox(const QString& text, const QString& title, Buttons buttons) = 0;
     // The typed text, empty when cancelled.
     virtual QString inputBox(const QString& prompt, const QString& title,

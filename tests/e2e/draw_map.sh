@@ -33,14 +33,7 @@ start_xvfb 101 140
 
 win=""
 menu=0
-start() {
-    "$work/usr/bin/potemachi" >"$work/log" 2>&1 &
-    app_pid=$!
-    win=$(xdotool search --sync --onlyvisible --name "ぽてまち" | head -1)
-    sleep 1
-    # The client area starts below the menu bar; the window is 554 pixels without it.
-    menu=$(( $(xdotool getwindowgeometry "$win" | awk '/Geometry/ {split($2, s, "x"); print s[2]}') - 554 ))
-}
+start() { start_main_window "$work/usr/bin/potemachi"; }
 # Pointer positions are in the client area: the palette at 0, the canvas from x 78.
 at() { xdotool mousemove --window "$win" "$1" $((menu + $2)); sleep 0.05; }
 click() { at "$1" "$2"; xdotool click 1; sleep 0.3; }

@@ -56,15 +56,6 @@ struct Rig {
     }
 };
 
-// A picture whose every pixel says where it is.
-QImage pattern(int w, int h) {
-    QImage img(w, h, QImage::Format_RGB32);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x)
-            img.setPixel(x, y, qRgb(x % 251, y % 241, (x + y) % 7 * 30));
-    return img;
-}
-
 QByteArray bytesOf(const QString& path) {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
