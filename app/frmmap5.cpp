@@ -43,10 +43,14 @@ frmmap5::~frmmap5() {
 
 int frmmap5::innerHeight() const { return height() - menuBar()->sizeHint().height(); }
 
-void frmmap5::followWindowSize() {
-    // The palette's designed height below the menu bar.
+DesignScale frmmap5::paletteScaleNow() const {
+    // The palette's designed size below the menu bar.
     const QSize palette(78, 530);
-    const DesignScale s{windowfit::scaleToFit(palette, QSize(palette.width(), innerHeight()))};
+    return DesignScale{windowfit::scaleToFit(palette, QSize(palette.width(), innerHeight()))};
+}
+
+void frmmap5::followWindowSize() {
+    const DesignScale s = paletteScaleNow();
     if (s == scale_) return;
     scale_ = s;
     placeControls();
@@ -59,7 +63,7 @@ void frmmap5::Form_Load() {
     fit_ =
         new ScreenFit(this, QSize(792, 554 + menuBar()->sizeHint().height()),
                       windowfit::Placement::Centred, [&services] { return services.screenArea(); });
-    scale_ = DesignScale{windowfit::scaleToFit(QSize(78, 530), QSize(78, innerHeight()))};
+    scale_ = paletteScaleNow();
     set_form();
     // A window smaller than designed needs the ranges that reach the canvas's far edges.
     if (width() < 792 || innerHeight() < 554) applyScrollRanges();
@@ -93,6 +97,8 @@ void frmmap5::closeEvent(QCloseEvent* e) {
         return;
     }
     ending_ = true;
+    // A clean end: the map's recovery copy is not wanted any more.
+    editor_.recovery().endCleanly();
     e->accept();
     // Every other window of the program closes with it, without further questions.
     QApplication::closeAllWindows();

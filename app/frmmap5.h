@@ -13,6 +13,7 @@
 #include <QMainWindow>
 #include <QPointer>
 
+class LoadingIndicator;
 class frmstamp;
 class frmuser;
 class ScreenFit;
@@ -29,7 +30,12 @@ public:
     frmuser* userStampWindow() const;
     frmstamp* bigStampWindow() const;
     MapFiles& files() { return files_; }
+    // "よみこみちゅう…" while an opened picture is read.
+    LoadingIndicator* loadingIndicator() const { return loading_; }
     frmhyojiHost& fullView() { return fullView_; }
+    // At start: the maps earlier runs left unsaved are offered back, and overwrite
+    // save follows a map put back.
+    void offerRecovery();
 
     // Layout: set_form once at load; set_cont places a control at the palette's scale.
     void set_form();
@@ -67,7 +73,8 @@ private:
     // Every control of the palette and the stamp panels at the palette's scale, the
     // canvas right of the palette.
     void placeControls();
-    // The palette's scale for the window's inner height now.
+    // The palette's scale for the window's inner height now, and its layout following it.
+    DesignScale paletteScaleNow() const;
     void followWindowSize();
     void connectControls();
     void connectLineSettings();
@@ -129,5 +136,6 @@ private:
     QSize rangedCanvas_{640, 480}; // the canvas size the scroll ranges were set for
     DesignScale scale_;
     ScreenFit* fit_ = nullptr;
+    LoadingIndicator* loading_ = nullptr;
     bool ending_ = false;
 };

@@ -1,14 +1,18 @@
 // Start-up: the program's folder becomes the working folder, Qt speaks Japanese,
-// and the main window opens.
+// the map's recovery copies start, and the main window opens, asking about a map
+// an earlier run left unsaved.
+#include "platform/EventLoopClock.h"
 #include "platform/ProgramFolder.h"
 #include "platform/QtServices.h"
 #include "platform/ScreenFit.h"
+#include "platform/SessionSignals.h"
 #include "app/frmmap5.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QIcon>
 #include <QLibraryInfo>
+#include <QTimer>
 #include <QTranslator>
 
 int main(int argc, char* argv[]) {
@@ -35,9 +39,24 @@ int main(int argc, char* argv[]) {
     uiFont.setPointSize(9);
     QApplication::setFont(uiFont);
 
+    EventLoopClock clock;
     QtServices services(folder);
     frmmap5 window(services);
     services.setParentWindow(&window);
+
+    // The recovery copies live in the per-user folder, wherever the program runs from.
+    MapRecovery& recovery = window.editor().recovery();
+    const QString userFolder = findUserDataFolder();
+    if (!userFolder.isEmpty()) recovery.start(userFolder + QStringLiteral("/recovery"), clock);
+    // The session ending the program: the last copy is written, then the program ends
+    // as the signal asks, leaving the copy for the next start.
+    SessionSignals sessionEnd([&recovery](int sig) {
+        recovery.writeNow();
+        SessionSignals::endBy(sig);
+    });
+
     window.show();
+    // The question about a map left unsaved comes over the main window once it shows.
+    QTimer::singleShot(0, &window, [&window] { window.offerRecovery(); });
     return QApplication::exec();
 }

@@ -2,6 +2,7 @@
 
 #include "editor/MapEditor.h"
 #include "photo/frmgazouArea.h"
+#include "platform/LoadingIndicator.h"
 #include "platform/ScreenFit.h"
 
 #include <QButtonGroup>
@@ -33,6 +34,12 @@ frmgazou::frmgazou(MapEditor& map, QWidget* parent) : QDialog(parent), photo_(ma
     createControls();
     connectControls();
     set_form();
+    // A photo is read on a worker; it is shown once it arrives, at 100 %.
+    loading_ = new LoadingIndicator(photo_.load(), this);
+    photo_.setOpenedListener([this] {
+        op1[0]->setChecked(true);
+        showState();
+    });
     // The area under the menu bar is 793 x 555, so the window is about 800 x 600,
     // centred; or the largest that fits on the screen, showing less of the photo.
     new ScreenFit(this, QSize(793, 555 + menubar->sizeHint().height()),
@@ -245,11 +252,7 @@ void frmgazou::showState() {
 }
 
 void frmgazou::cmdopen_Click() {
-    if (photo_.open()) {
-        // The 100 % button is selected as the reduction was run.
-        op1[0]->setChecked(true);
-        showState();
-    }
+    photo_.open();
 }
 
 void frmgazou::cmdend_Click() {

@@ -26,7 +26,7 @@ public:
     std::optional<QColor> chooseColorFrom(QColor initial) override;
     std::optional<FontChoice> chooseFont(const FontChoice& current) override;
     std::optional<int> printDialog() override;
-    bool printImage(const QImage& page, int copies) override;
+    bool printImage(const QImage& picture, int copies, const QString& jobName) override;
     void clipboardClear() override;
     void clipboardSetImage(const QImage& image) override;
     bool clipboardHasImage() override;

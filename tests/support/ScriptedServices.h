@@ -36,6 +36,7 @@ public:
     int fontDialogs = 0;
     QList<QImage> printed;    // one entry per printed page
     QList<int> printRequests; // the copies asked for in each print
+    QStringList printJobs;    // the job name of each print
     bool printFails = false;  // the printer reports an error
     // Runs inside each print, while the page is being printed.
     std::function<void()> whilePrinting;
@@ -54,8 +55,9 @@ public:
     double dpi = 96;
     QString folder;
     QImage clipboard;
-    // Files written through writeFile, and the file names (up to their first dot)
-    // whose writes fail: "userblack3" fails the temporary file of userblack3.bmp.
+    // Files written through writeFile, and the file names (up to their first dot
+    // after a leading one) whose writes fail: "userblack3" fails the temporary file
+    // of userblack3.bmp.
     QStringList writtenFiles;
     QStringList failingWrites;
 
@@ -68,7 +70,7 @@ public:
     QList<QColor> colorInitials; // the colour each dialog opened on (invalid: its last one)
     std::optional<FontChoice> chooseFont(const FontChoice& current) override;
     std::optional<int> printDialog() override;
-    bool printImage(const QImage& page, int copies) override;
+    bool printImage(const QImage& page, int copies, const QString& jobName) override;
     void clipboardClear() override {
         clipboard = QImage();
         clipboardChanged();

@@ -15,3 +15,12 @@ inline int countPixels(const QImage& img, QRgb colour, QRect area = QRect()) {
             if ((img.pixel(x, y) & 0xFFFFFF) == (colour & 0xFFFFFF)) ++n;
     return n;
 }
+
+// A picture whose every pixel says where it is.
+inline QImage pattern(int w, int h) {
+    QImage img(w, h, QImage::Format_RGB32);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            img.setPixel(x, y, qRgb(x % 251, y % 241, (x + y) % 7 * 30));
+    return img;
+}
