@@ -88,6 +88,9 @@ qint64 PicMain::framePeriod() const {
 
 void PicMain::paintEvent(QPaintEvent* e) {
     QPainter p(this);
+    // One map pixel to one device-independent pixel; on a scaled screen its pixels
+    // are enlarged whole, never smoothed.
+    p.setRenderHint(QPainter::SmoothPixmapTransform, false);
     const QImage& img = editor_.mapPicture();
     const QRect r = e->rect();
     p.drawImage(r.topLeft(), img, r);
@@ -99,6 +102,7 @@ void PicMain::paintEvent(QPaintEvent* e) {
 }
 
 void PicMain::mousePressEvent(QMouseEvent* e) {
+    pressedAt_ = e->globalPosition().toPoint();
     input_.press({buttonCode(e->button()), shiftCode(e->modifiers()), e->position()});
 }
 

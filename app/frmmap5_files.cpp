@@ -60,6 +60,7 @@ void frmmap5::applyScrollRanges() {
 
 void frmmap5::resizeEvent(QResizeEvent* e) {
     QMainWindow::resizeEvent(e);
+    followWindowSize();
     // The start-up layout keeps its own ranges; a later resize changes what fits.
     if (e->oldSize().isValid() && e->oldSize() != e->size()) applyScrollRanges();
 }

@@ -4,6 +4,7 @@
 #include "platform/EventLoopClock.h"
 #include "platform/ProgramFolder.h"
 #include "platform/QtServices.h"
+#include "platform/ScreenFit.h"
 #include "platform/SessionSignals.h"
 #include "app/frmmap5.h"
 
@@ -16,6 +17,8 @@
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
+    // Qt's own dialogs too stay inside the screen's free part, at any scale.
+    ScreenFit::keepAllInside();
     QApplication::setApplicationName(QStringLiteral("potemachi"));
     // Taskbars and Alt-Tab show our icon (the installed theme's, else the built-in
     // one) and match the windows to the desktop file.

@@ -52,9 +52,23 @@ void PhotoEditor::reduce(double f) {
                    ? Picback_
                    : Picback_.scaled(w, h, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     areaPos_ = QPoint(kAreaLeft, 0);
+    hscroll_.value = vscroll_.value = 0;
+    setBars();
+}
+
+void PhotoEditor::setBars() {
     // The bars' ranges come from the size as loaded, whatever the reduction.
-    hscroll_ = {w > kViewWidth, std::max(0, gazouwidth_ - kViewWidth), 0};
-    vscroll_ = {h > kViewHeight, std::max(0, gazouheight_ - kViewHeight), 0};
+    hscroll_.visible = picture_.width() > view_.width();
+    hscroll_.maximum = std::max(0, gazouwidth_ - view_.width());
+    vscroll_.visible = picture_.height() > view_.height();
+    vscroll_.maximum = std::max(0, gazouheight_ - view_.height());
+    scrollH(hscroll_.value);
+    scrollV(vscroll_.value);
+}
+
+void PhotoEditor::setViewSize(QSize view) {
+    view_ = view;
+    if (loaded()) setBars();
 }
 
 void PhotoEditor::chooseReduction(int index) {

@@ -11,6 +11,7 @@
 #include <QImage>
 #include <QPoint>
 #include <QRectF>
+#include <QSize>
 #include <QString>
 
 class MapEditor;
@@ -19,7 +20,8 @@ class PhotoEditor {
 public:
     // Where the photo area sits in the window when not scrolled.
     static constexpr int kAreaLeft = 60;
-    // The window shows this much of the photo before the scroll bars are needed.
+    // The window at its designed size shows this much of the photo before the
+    // scroll bars are needed; a smaller window shows less (setViewSize).
     static constexpr int kViewWidth = 700;
     static constexpr int kViewHeight = 530;
     // Reductions on the buttons and menu items: index i is (10 - i) x 10 %.
@@ -74,6 +76,10 @@ public:
     void dragTo(QPointF p);
     void scrollH(int value);
     void scrollV(int value);
+    // How much of the photo the window shows: the bars follow it as a reduction
+    // sets them, keeping their values where they still may be.
+    void setViewSize(QSize view);
+    QSize viewSize() const { return view_; }
     // "OK": the chosen picture on the clipboard and pasted on the map. True when
     // it was handed over and the window closes.
     bool handOver();
@@ -84,6 +90,9 @@ public:
 
 private:
     void reduce(double f);
+    // The bars for the photo area's size and the view: shown where the area is
+    // larger, their ranges from the size as loaded.
+    void setBars();
 
     MapEditor& map_;
     int gazouwidth_ = 0;
@@ -97,6 +106,7 @@ private:
     ScrollBar vscroll_;
     int reduction_ = 0;
     Frame Shape1_;
+    QSize view_{kViewWidth, kViewHeight};
     PictureLoad load_;
     std::function<void()> opened_;
 };

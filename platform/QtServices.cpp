@@ -243,3 +243,8 @@ QSize QtServices::screenSize() {
     const QScreen* s = QGuiApplication::primaryScreen();
     return s ? s->size() : QSize(800, 600);
 }
+
+QRect QtServices::screenArea() {
+    const QScreen* s = QGuiApplication::primaryScreen();
+    return s ? s->availableGeometry() : Services::screenArea();
+}

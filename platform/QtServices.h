@@ -35,6 +35,7 @@ public:
     void sendKeys(const QString& keys) override;
     void showWindow(QWidget* window, WindowMode mode) override;
     QSize screenSize() override;
+    QRect screenArea() override;
     double screenDpi() override;
     QString programFolder() override { return folder_; }
 

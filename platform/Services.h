@@ -10,6 +10,7 @@
 #include <QColor>
 #include <QFont>
 #include <QImage>
+#include <QRect>
 #include <QSize>
 #include <QSizeF>
 #include <QString>
@@ -95,6 +96,9 @@ public:
     virtual void showWindow(QWidget* window, WindowMode mode) = 0;
 
     virtual QSize screenSize() = 0;
+    // The part of the screen windows may take (the desktop's panels left out), in
+    // device-independent pixels; the whole screen where nothing tells otherwise.
+    virtual QRect screenArea() { return QRect(QPoint(0, 0), screenSize()); }
     // Pixels per inch of the screen.
     virtual double screenDpi() = 0;
     virtual QString programFolder() = 0;

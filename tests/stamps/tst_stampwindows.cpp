@@ -3,6 +3,7 @@
 // the scale labels, paging and confirming big stamps, and a list file that is a
 // named pipe at start.
 #include "editor/BigStampCommands.h"
+#include "platform/ScreenFit.h"
 #include "stamps/MaskedPaint.h"
 #include "stamps/frmstamp.h"
 #include "stamps/frmstampAtlas.h"
@@ -118,7 +119,11 @@ void TestStampWindows::userWindowOpens() {
     QCOMPARE(f.services.shownWindows[0].window, static_cast<QWidget*>(u));
     QCOMPARE(f.services.shownWindows[0].mode, Services::WindowMode::TopmostNoActivate);
     QCOMPARE(u->windowTitle(), QStringLiteral("ユーザー"));
-    QCOMPARE(u->pos(), QPoint((1024 - 115) / 2, 0));
+    // The frame (the one its fit allows for; the window manager draws it) at the
+    // top of the screen, centred across it.
+    const QRect frame = u->geometry() + u->findChild<ScreenFit*>()->frame();
+    QCOMPARE(frame.top(), 0);
+    QVERIFY(std::abs(frame.left() - (1024 - frame.right() - 1)) <= 1);
     QCOMPARE(u->width(), 115);
     QVERIFY(!(u->windowFlags() & (Qt::WindowMaximizeButtonHint | Qt::WindowMinimizeButtonHint)));
     // Opening sets the scale to 1, in the window and on the main window's labels.
@@ -318,7 +323,9 @@ void TestStampWindows::pageTurns() {
     frmstamp* s = openBigWindow(f);
     QCOMPARE(s->windowTitle(), QStringLiteral("スタンプ"));
     QCOMPARE(s->size(), QSize(410, 400));
-    QCOMPARE(s->pos(), QPoint((1024 - 410) / 2, (768 - 400) / 2));
+    const QRect frame = s->geometry() + s->findChild<ScreenFit*>()->frame();
+    QVERIFY(std::abs(frame.left() - (1024 - frame.right() - 1)) <= 1);
+    QVERIFY(std::abs(frame.top() - (768 - frame.bottom() - 1)) <= 1);
     QCOMPARE(f.services.shownWindows.last().mode, Services::WindowMode::Modal);
     QCOMPARE(s->picstampdai->geometry(), QRect(5, 5, 386, 323));
     QCOMPARE(s->cmdkimeru->text(), QStringLiteral("けってい"));
