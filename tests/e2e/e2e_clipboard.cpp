@@ -6,6 +6,7 @@
 #include "platform/QtServices.h"
 #include "support/EditorFixture.h"
 
+#include <QElapsedTimer>
 #include <QMouseEvent>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -48,6 +49,7 @@ private slots:
     void initTestCase();
     void pictureFromAnotherProgramIsPlaced();
     void selectionReadByAnotherProgram();
+    void hungOwnerStopsNothing();
 
 private:
     QTemporaryDir dir_;
@@ -118,6 +120,31 @@ void E2EClipboard::selectionReadByAnotherProgram() {
     QVERIFY(png.startsWith("\x89PNG"));
     const QImage read = QImage::fromData(png, "PNG").convertToFormat(QImage::Format_RGB32);
     QCOMPARE(read, expected);
+}
+
+void E2EClipboard::hungOwnerStopsNothing() {
+    QtServices services(dir_.path());
+    frmmap5 w(services);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QElapsedTimer clock;
+    qint64 last = 0, worst = 0;
+    QTimer tick;
+    QObject::connect(&tick, &QTimer::timeout, [&] {
+        const qint64 now = clock.elapsed();
+        worst = std::max(worst, now - last);
+        last = now;
+    });
+    QProcess owner;
+    owner.start(qEnvironmentVariable("HUNG_OWNER"), {QStringLiteral("silent")});
+    QVERIFY(owner.waitForReadyRead(5000));
+    clock.start();
+    tick.start(20);
+    QTest::qWait(8000);
+    qDebug() << "worst gap" << worst;
+    QVERIFY2(worst < 1000, QByteArray::number(worst).constData());
+    owner.closeWriteChannel();
+    owner.waitForFinished();
 }
 
 QTEST_MAIN(E2EClipboard)
