@@ -1,6 +1,7 @@
 // The clipboard shared with another program on a real X server: a PNG that xclip
-// offers is pasted and placed on the map, and a selection copied from the map is
-// read back by xclip as image/png with the same pixels. Run by x11_clipboard.sh.
+// offers is pasted and placed on the map, a selection copied from the map is read
+// back by xclip as image/png with the same pixels, and a program that takes the
+// clipboard and hangs (hung_owner) stops nothing. Run by x11_clipboard.sh.
 #include "app/frmmap5.h"
 #include "editor/MapClipboard.h"
 #include "platform/QtServices.h"
@@ -41,6 +42,17 @@ QByteArray xclip(const QStringList& args) {
     return p.readAllStandardOutput();
 }
 
+// Qt's services with the message boxes recorded instead of shown.
+class RecordingServices : public QtServices {
+public:
+    using QtServices::QtServices;
+    QStringList messages;
+    Answer messageBox(const QString& text, const QString&, Buttons) override {
+        messages.append(text);
+        return Answer::Ok;
+    }
+};
+
 } // namespace
 
 class E2EClipboard : public QObject {
@@ -49,7 +61,8 @@ private slots:
     void initTestCase();
     void pictureFromAnotherProgramIsPlaced();
     void selectionReadByAnotherProgram();
-    void hungOwnerStopsNothing();
+    void hungHolderStopsNothing_data();
+    void hungHolderStopsNothing();
 
 private:
     QTemporaryDir dir_;
@@ -122,11 +135,25 @@ void E2EClipboard::selectionReadByAnotherProgram() {
     QCOMPARE(read, expected);
 }
 
-void E2EClipboard::hungOwnerStopsNothing() {
-    QtServices services(dir_.path());
+void E2EClipboard::hungHolderStopsNothing_data() {
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<bool>("announces");
+    QTest::newRow("holder that answers nothing") << "silent" << false;
+    QTest::newRow("holder that announces a PNG it never sends") << "announce" << true;
+}
+
+// Another program takes the clipboard and never answers: the editor's event loop
+// goes on (a timer keeps its time while the holder is heard of, while the menu
+// opens and while a paste waits), the paste tells why it placed nothing and leaves
+// the map as it was, and a later good copy pastes.
+void E2EClipboard::hungHolderStopsNothing() {
+    QFETCH(QString, mode);
+    QFETCH(bool, announces);
+    RecordingServices services(dir_.path());
     frmmap5 w(services);
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
+    MainMenus& m = w.controls().menus;
     QElapsedTimer clock;
     qint64 last = 0, worst = 0;
     QTimer tick;
@@ -135,16 +162,53 @@ void E2EClipboard::hungOwnerStopsNothing() {
         worst = std::max(worst, now - last);
         last = now;
     });
-    QProcess owner;
-    owner.start(qEnvironmentVariable("HUNG_OWNER"), {QStringLiteral("silent")});
-    QVERIFY(owner.waitForReadyRead(5000));
     clock.start();
     tick.start(20);
-    QTest::qWait(8000);
-    qDebug() << "worst gap" << worst;
-    QVERIFY2(worst < 1000, QByteArray::number(worst).constData());
-    owner.closeWriteChannel();
-    owner.waitForFinished();
+
+    QProcess holder;
+    holder.start(qEnvironmentVariable("HUNG_OWNER"), {mode});
+    QVERIFY(QTest::qWaitFor([&] { return holder.canReadLine(); }, 10000));
+    QCOMPARE(holder.readLine(), QByteArray("ready\n"));
+    if (announces) {
+        // Its formats are all it says, and they are enough to offer the paste.
+        QTRY_VERIFY_WITH_TIMEOUT(m.mnupaste->isEnabled(), 10000);
+    } else {
+        QTest::qWait(1500);
+        QVERIFY(!MapClipboard(w.editor()).openMenu().paste);
+        QVERIFY(!m.mnupaste->isEnabled());
+    }
+    const QImage before = w.editor().mapPicture();
+    const ToolState tool = w.editor().toolState();
+    MapClipboard(w.editor()).paste();
+    QCOMPARE(w.editor().mapPicture(), before);
+    QCOMPARE(w.editor().toolState(), tool);
+    if (announces) {
+        QCOMPARE(services.messages,
+                 QStringList{
+                     QStringLiteral("はりつけられませんでした。\rコピーした えが とどきません。")});
+    } else {
+        QVERIFY(services.messages.isEmpty()); // nothing was offered, so nothing is said
+    }
+    QVERIFY2(worst < 1000, qPrintable(QStringLiteral("the timer stopped for %1 ms").arg(worst)));
+
+    // A good program's copy (a BMP, which the hung one never announces) pastes.
+    const QImage picture = patterned(QSize(40, 24));
+    const QString bmp = dir_.filePath(QStringLiteral("good.bmp"));
+    QVERIFY(picture.save(bmp, "BMP"));
+    QCOMPARE(QProcess::execute(QStringLiteral("xclip"),
+                               {QStringLiteral("-selection"), QStringLiteral("clipboard"),
+                                QStringLiteral("-t"), QStringLiteral("image/bmp"),
+                                QStringLiteral("-i"), bmp}),
+             0);
+    QTRY_VERIFY_WITH_TIMEOUT(services.clipboardFormats().contains(QStringLiteral("image/bmp")),
+                             10000);
+    QVERIFY(m.mnupaste->isEnabled());
+    m.mnupaste->trigger();
+    QCOMPARE(w.editor().toolState(), ToolState::PastePlacement);
+    QCOMPARE(canvasOf(w.editor()).selection().picture().image(), picture);
+    QCOMPARE(services.messages.size(), announces ? 1 : 0);
+    holder.closeWriteChannel();
+    QVERIFY(holder.waitForFinished(10000));
 }
 
 QTEST_MAIN(E2EClipboard)
