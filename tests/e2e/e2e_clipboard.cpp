@@ -23,6 +23,38 @@ QImage patterned(QSize s) {
     return img;
 }
 
+// A picture that does not compress, so its file is as large as its pixels.
+QImage noise(QSize s) {
+    QImage img(s, QImage::Format_RGB32);
+    quint32 v = 99991;
+    for (int y = 0; y < s.height(); ++y)
+        for (int x = 0; x < s.width(); ++x) {
+            v = v * 1103515245u + 12345u;
+            img.setPixel(x, y, 0xFF000000u | (v >> 8));
+        }
+    return img;
+}
+
+// xclip takes the clipboard with this picture and keeps serving it from the
+// background until another program takes it. The clipboard is emptied first, so
+// that the paste item is seen to follow this copy rather than the one before.
+void xclipOffers(frmmap5& w, const QImage& picture, const char* format) {
+    QAction* paste = w.controls().menus.mnupaste;
+    w.editor().services().clipboardClear();
+    QTRY_VERIFY_WITH_TIMEOUT(!paste->isEnabled(), 10000);
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("offered"));
+    QVERIFY(picture.save(file, format));
+    QCOMPARE(QProcess::execute(QStringLiteral("xclip"),
+                               {QStringLiteral("-selection"), QStringLiteral("clipboard"),
+                                QStringLiteral("-t"),
+                                QStringLiteral("image/") + QString::fromLatin1(format),
+                                QStringLiteral("-i"), file}),
+             0);
+    // The menu hears of the other program's copy by itself.
+    QTRY_VERIFY_WITH_TIMEOUT(paste->isEnabled(), 10000);
+}
+
 void mouse(QWidget* w, QEvent::Type type, QPoint pos, Qt::MouseButton b, Qt::MouseButtons held) {
     QMouseEvent e(type, QPointF(pos), w->mapToGlobal(QPointF(pos)), b, held, Qt::NoModifier);
     QCoreApplication::sendEvent(w, &e);
@@ -59,7 +91,10 @@ class E2EClipboard : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase();
+    void pictureFromAnotherProgramIsPlaced_data();
     void pictureFromAnotherProgramIsPlaced();
+    void oversizedPictureRefused_data();
+    void oversizedPictureRefused();
     void selectionReadByAnotherProgram();
     void hungHolderStopsNothing_data();
     void hungHolderStopsNothing();
@@ -76,35 +111,59 @@ void E2EClipboard::initTestCase() {
         f.write("\"\",\"\"\r\n");
 }
 
+void E2EClipboard::pictureFromAnotherProgramIsPlaced_data() {
+    QTest::addColumn<QImage>("picture");
+    QTest::newRow("small PNG") << patterned(QSize(50, 30));
+    // Over xclip's one-request size (1 MB here): sent in pieces (INCR).
+    QTest::newRow("large PNG sent in pieces") << noise(QSize(800, 600));
+}
+
 void E2EClipboard::pictureFromAnotherProgramIsPlaced() {
+    QFETCH(QImage, picture);
     QtServices services(dir_.path());
     frmmap5 w(services);
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
-    const QImage picture = patterned(QSize(50, 30));
-    const QString png = dir_.filePath(QStringLiteral("other.png"));
-    QVERIFY(picture.save(png, "PNG"));
-    // xclip keeps serving the picture from the background until another owner comes.
-    QCOMPARE(QProcess::execute(QStringLiteral("xclip"),
-                               {QStringLiteral("-selection"), QStringLiteral("clipboard"),
-                                QStringLiteral("-t"), QStringLiteral("image/png"),
-                                QStringLiteral("-i"), png}),
-             0);
-    MainMenus& m = w.controls().menus;
-    // The menu hears of the other program's copy by itself.
-    QTRY_VERIFY_WITH_TIMEOUT(m.mnupaste->isEnabled(), 10000);
-    m.mnupaste->trigger();
+    xclipOffers(w, picture, "png");
+    w.controls().menus.mnupaste->trigger();
     Canvas& c = canvasOf(w.editor());
     QCOMPARE(w.editor().toolState(), ToolState::PastePlacement);
     QCOMPARE(c.selection().picture().image(), picture);
-    QCOMPARE(c.picmain().image().copy(1, 1, 50, 30), picture);
+    QCOMPARE(c.picmain().image().copy(1, 1, 50, 30), picture.copy(0, 0, 50, 30));
     // Dragged into place in small steps, so the pointer stays inside the frame.
     QWidget* map = w.controls().picmain;
     mouse(map, QEvent::MouseButtonPress, QPoint(5, 5), Qt::LeftButton, Qt::LeftButton);
     for (int i = 1; i <= 20; ++i)
         mouse(map, QEvent::MouseMove, QPoint(5 + 5 * i, 5 + 3 * i), Qt::NoButton, Qt::LeftButton);
     mouse(map, QEvent::MouseButtonRelease, QPoint(105, 65), Qt::LeftButton, Qt::NoButton);
-    QCOMPARE(c.picmain().image().copy(100, 60, 50, 30), picture);
+    QCOMPARE(c.picmain().image().copy(100, 60, 50, 30), picture.copy(0, 0, 50, 30));
+}
+
+void E2EClipboard::oversizedPictureRefused_data() {
+    QTest::addColumn<QImage>("picture");
+    QTest::newRow("in one piece") << QImage(9000, 4, QImage::Format_Mono);
+    // Refused by the size its first piece tells; the rest is never taken.
+    QTest::newRow("in pieces") << noise(QSize(9000, 60));
+}
+
+// A picture over the size limit is refused with a message, the map unchanged,
+// and "はりつけ(&P)" goes off until the clipboard changes.
+void E2EClipboard::oversizedPictureRefused() {
+    QFETCH(QImage, picture);
+    RecordingServices services(dir_.path());
+    frmmap5 w(services);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    xclipOffers(w, picture, "png");
+    MainMenus& m = w.controls().menus;
+    const QImage before = w.editor().mapPicture();
+    const ToolState tool = w.editor().toolState();
+    m.mnupaste->trigger();
+    QCOMPARE(services.messages,
+             QStringList{QStringLiteral("はりつけられませんでした。\rえが 大きすぎます。")});
+    QCOMPARE(w.editor().mapPicture(), before);
+    QCOMPARE(w.editor().toolState(), tool);
+    QVERIFY(!m.mnupaste->isEnabled());
 }
 
 void E2EClipboard::selectionReadByAnotherProgram() {
@@ -133,6 +192,11 @@ void E2EClipboard::selectionReadByAnotherProgram() {
     QVERIFY(png.startsWith("\x89PNG"));
     const QImage read = QImage::fromData(png, "PNG").convertToFormat(QImage::Format_RGB32);
     QCOMPARE(read, expected);
+    // Our own copy pastes straight from here, asking no other program.
+    QTRY_VERIFY_WITH_TIMEOUT(w.controls().menus.mnupaste->isEnabled(), 10000);
+    w.controls().menus.mnupaste->trigger();
+    QCOMPARE(w.editor().toolState(), ToolState::PastePlacement);
+    QCOMPARE(c.selection().picture().image(), expected);
 }
 
 void E2EClipboard::hungHolderStopsNothing_data() {
@@ -193,16 +257,7 @@ void E2EClipboard::hungHolderStopsNothing() {
 
     // A good program's copy (a BMP, which the hung one never announces) pastes.
     const QImage picture = patterned(QSize(40, 24));
-    const QString bmp = dir_.filePath(QStringLiteral("good.bmp"));
-    QVERIFY(picture.save(bmp, "BMP"));
-    QCOMPARE(QProcess::execute(QStringLiteral("xclip"),
-                               {QStringLiteral("-selection"), QStringLiteral("clipboard"),
-                                QStringLiteral("-t"), QStringLiteral("image/bmp"),
-                                QStringLiteral("-i"), bmp}),
-             0);
-    QTRY_VERIFY_WITH_TIMEOUT(services.clipboardFormats().contains(QStringLiteral("image/bmp")),
-                             10000);
-    QVERIFY(m.mnupaste->isEnabled());
+    xclipOffers(w, picture, "bmp");
     m.mnupaste->trigger();
     QCOMPARE(w.editor().toolState(), ToolState::PastePlacement);
     QCOMPARE(canvasOf(w.editor()).selection().picture().image(), picture);
