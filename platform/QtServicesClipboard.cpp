@@ -32,7 +32,6 @@ void QtServices::watchClipboard() {
 
 void QtServices::clipboardNews() {
     fetchedSize_.reset();
-    if (!ownedOnX11()) ownCopy_ = QImage();
     clipboardChanged();
 }
 
@@ -42,6 +41,7 @@ bool QtServices::ownedOnX11() const {
 
 void QtServices::clipboardClear() {
     QGuiApplication::clipboard()->clear();
+    ownCopy_ = QImage();
 }
 
 void QtServices::clipboardSetImage(const QImage& image) {
