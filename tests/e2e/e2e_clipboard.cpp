@@ -23,18 +23,6 @@ QImage patterned(QSize s) {
     return img;
 }
 
-// A picture that does not compress, so its file is as large as its pixels.
-QImage noise(QSize s) {
-    QImage img(s, QImage::Format_RGB32);
-    quint32 v = 99991;
-    for (int y = 0; y < s.height(); ++y)
-        for (int x = 0; x < s.width(); ++x) {
-            v = v * 1103515245u + 12345u;
-            img.setPixel(x, y, 0xFF000000u | (v >> 8));
-        }
-    return img;
-}
-
 // xclip takes the clipboard with this picture and keeps serving it from the
 // background until another program takes it. The clipboard is emptied first, so
 // that the paste item is seen to follow this copy rather than the one before.
@@ -85,6 +73,13 @@ public:
     }
 };
 
+// The main window shown on Qt's services.
+struct ShownEditor {
+    RecordingServices services;
+    frmmap5 w{services};
+    explicit ShownEditor(const QString& folder) : services(folder) { w.show(); }
+};
+
 } // namespace
 
 class E2EClipboard : public QObject {
@@ -115,15 +110,14 @@ void E2EClipboard::pictureFromAnotherProgramIsPlaced_data() {
     QTest::addColumn<QImage>("picture");
     QTest::newRow("small PNG") << patterned(QSize(50, 30));
     // Over xclip's one-request size (1 MB here): sent in pieces (INCR).
-    QTest::newRow("large PNG sent in pieces") << noise(QSize(800, 600));
+    QTest::newRow("large PNG sent in pieces") << noisePicture(QSize(800, 600));
 }
 
 void E2EClipboard::pictureFromAnotherProgramIsPlaced() {
     QFETCH(QImage, picture);
-    QtServices services(dir_.path());
-    frmmap5 w(services);
-    w.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    ShownEditor e(dir_.path());
+    QVERIFY(QTest::qWaitForWindowExposed(&e.w));
+    frmmap5& w = e.w;
     xclipOffers(w, picture, "png");
     w.controls().menus.mnupaste->trigger();
     Canvas& c = canvasOf(w.editor());
@@ -143,17 +137,17 @@ void E2EClipboard::oversizedPictureRefused_data() {
     QTest::addColumn<QImage>("picture");
     QTest::newRow("in one piece") << QImage(9000, 4, QImage::Format_Mono);
     // Refused by the size its first piece tells; the rest is never taken.
-    QTest::newRow("in pieces") << noise(QSize(9000, 60));
+    QTest::newRow("in pieces") << noisePicture(QSize(9000, 60));
 }
 
 // A picture over the size limit is refused with a message, the map unchanged,
 // and "はりつけ(&P)" goes off until the clipboard changes.
 void E2EClipboard::oversizedPictureRefused() {
     QFETCH(QImage, picture);
-    RecordingServices services(dir_.path());
-    frmmap5 w(services);
-    w.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    ShownEditor e(dir_.path());
+    QVERIFY(QTest::qWaitForWindowExposed(&e.w));
+    frmmap5& w = e.w;
+    RecordingServices& services = e.services;
     xclipOffers(w, picture, "png");
     MainMenus& m = w.controls().menus;
     const QImage before = w.editor().mapPicture();
@@ -167,10 +161,9 @@ void E2EClipboard::oversizedPictureRefused() {
 }
 
 void E2EClipboard::selectionReadByAnotherProgram() {
-    QtServices services(dir_.path());
-    frmmap5 w(services);
-    w.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    ShownEditor e(dir_.path());
+    QVERIFY(QTest::qWaitForWindowExposed(&e.w));
+    frmmap5& w = e.w;
     Canvas& c = canvasOf(w.editor());
     c.picmain().setPicture(patterned(c.picmain().size()));
     MapClipboard clip(w.editor());
@@ -213,10 +206,10 @@ void E2EClipboard::hungHolderStopsNothing_data() {
 void E2EClipboard::hungHolderStopsNothing() {
     QFETCH(QString, mode);
     QFETCH(bool, announces);
-    RecordingServices services(dir_.path());
-    frmmap5 w(services);
-    w.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    ShownEditor e(dir_.path());
+    QVERIFY(QTest::qWaitForWindowExposed(&e.w));
+    frmmap5& w = e.w;
+    RecordingServices& services = e.services;
     MainMenus& m = w.controls().menus;
     QElapsedTimer clock;
     qint64 last = 0, worst = 0;

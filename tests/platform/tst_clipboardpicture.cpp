@@ -3,6 +3,7 @@
 // by its header alone when its size is over the limits; and the size told by
 // the first pieces of a picture that arrives in pieces.
 #include "platform/ClipboardPicture.h"
+#include "support/TestBasics.h"
 
 #include <QBuffer>
 #include <QtTest>
@@ -15,17 +16,6 @@ QByteArray encoded(const QImage& img, const char* format) {
     b.open(QIODevice::WriteOnly);
     img.save(&b, format);
     return bytes;
-}
-
-QImage noise(QSize s) {
-    QImage img(s, QImage::Format_RGB32);
-    quint32 v = 12345;
-    for (int y = 0; y < s.height(); ++y)
-        for (int x = 0; x < s.width(); ++x) {
-            v = v * 1103515245u + 12345u;
-            img.setPixel(x, y, 0xFF000000u | (v >> 8));
-        }
-    return img;
 }
 
 // The header of a 24-bit BMP file of this size, with no pixels after it.
@@ -90,7 +80,7 @@ void TestClipboardPicture::read_data() {
     QTest::addColumn<int>("result");
     QTest::addColumn<QSize>("size");
     QTest::addColumn<bool>("decoded");
-    const QImage small = noise(QSize(7, 5));
+    const QImage small = noisePicture(QSize(7, 5));
     using R = ClipboardPicture::Result;
     QTest::newRow("PNG") << encoded(small, "PNG") << int(R::Picture) << QSize(7, 5) << true;
     QTest::newRow("BMP") << encoded(small, "BMP") << int(R::Picture) << QSize(7, 5) << true;
@@ -122,8 +112,8 @@ void TestClipboardPicture::sizeFromFirstPieces_data() {
     QTest::addColumn<QByteArray>("whole");
     QTest::addColumn<int>("firstBytes");
     QTest::addColumn<QSize>("size"); // invalid: not told yet
-    const QByteArray png = encoded(noise(QSize(300, 200)), "PNG");
-    const QByteArray bmp = encoded(noise(QSize(30, 20)), "BMP");
+    const QByteArray png = encoded(noisePicture(QSize(300, 200)), "PNG");
+    const QByteArray bmp = encoded(noisePicture(QSize(30, 20)), "BMP");
     QTest::newRow("PNG, a first piece") << png << 4096 << QSize(300, 200);
     QTest::newRow("PNG, its signature only") << png << 8 << QSize();
     QTest::newRow("BMP, its headers") << bmp << 54 << QSize(30, 20);
