@@ -90,7 +90,7 @@ XcbClipboard::~XcbClipboard() {
 uint32_t XcbClipboard::atom(const char* name) {
     const Freed r(xcb_intern_atom_reply(
         c_, xcb_intern_atom(c_, 0, uint16_t(std::strlen(name)), name), nullptr));
-    return r ? r->atom : XCB_ATOM_NONE;
+    return r ? r->atom : uint32_t(XCB_ATOM_NONE);
 }
 
 QString XcbClipboard::atomName(uint32_t atom) {
@@ -206,7 +206,8 @@ void XcbClipboard::answered(uint32_t property, uint32_t target) {
     const std::optional<QByteArray> bytes = takeProperty(property, &type);
     Request& r = *requests_[slot];
     if (!r.done) {
-        if (bytes && type == XCB_ATOM_ATOM) {
+        // Some older programs type the list as TARGETS rather than ATOM.
+        if (bytes && (type == XCB_ATOM_ATOM || type == targets_)) {
             const auto* atoms = reinterpret_cast<const uint32_t*>(bytes->constData());
             for (qsizetype i = 0; i < bytes->size() / qsizetype(sizeof(uint32_t)); ++i)
                 formats_.append(atomName(atoms[i]));

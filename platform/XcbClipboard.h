@@ -41,7 +41,7 @@ public:
     void tookClipboard();
     bool heldByUs() const;
     // Asks the holder for its picture in this format; done runs exactly once, on
-    // the event thread, by the time the wait is over.
+    // the event thread, by the time the wait is over (unless this goes first).
     void fetch(const QString& format, std::chrono::milliseconds wait,
                std::function<void(ClipboardPicture)> done);
 

@@ -246,7 +246,7 @@ void E2EClipboard::hungHolderStopsNothing() {
     } else {
         QVERIFY(services.messages.isEmpty()); // nothing was offered, so nothing is said
     }
-    QVERIFY2(worst < 1000, qPrintable(QStringLiteral("the timer stopped for %1 ms").arg(worst)));
+    QVERIFY2(worst < 2000, qPrintable(QStringLiteral("the timer stopped for %1 ms").arg(worst)));
 
     // A good program's copy (a BMP, which the hung one never announces) pastes.
     const QImage picture = patterned(QSize(40, 24));

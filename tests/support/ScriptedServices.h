@@ -79,7 +79,7 @@ public:
     std::optional<FontChoice> chooseFont(const FontChoice& current) override;
     std::optional<int> printDialog() override;
     bool printImage(const QImage& page, int copies) override;
-    void clipboardClear() override { otherProgramOffers({}); }
+    void clipboardClear() override { otherProgramCopies(QImage()); }
     void clipboardSetImage(const QImage& image) override { otherProgramCopies(image); }
     // Another program puts a picture on the clipboard (a null one empties it).
     void otherProgramCopies(const QImage& image);
