@@ -1,15 +1,19 @@
 #include "app/PicMain.h"
 
-#include "platform/ImageButton.h"
 #include "app/OutlinePaint.h"
+#include "platform/ImageButton.h"
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScreen>
 
 PicMain::PicMain(MapEditor& editor, QWidget* parent)
     : QWidget(parent), editor_(editor), input_(editor.input()) {
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    frame_.setSingleShot(true);
+    frame_.setTimerType(Qt::PreciseTimer);
+    connect(&frame_, &QTimer::timeout, this, &PicMain::showPending);
     syncSize();
 }
 
@@ -39,13 +43,47 @@ void PicMain::showChanges() {
     const Overlays& now = editor_.outlines();
     r |= outlinepaint::changed(shown_, now);
     shown_ = now;
-    if (!r.isEmpty()) update(r);
+    if (r.isEmpty()) return;
+    pending_ += r;
+    // Painting and handing the pixels to the display server cost more than
+    // handling a move, and moves come faster than the display shows them. A
+    // change within a frame of the last repaint waits: the first change after
+    // the frame has passed paints it along (in the same pass of the event loop,
+    // rather than waking the program again), or the timer does, one frame after
+    // it came. A change an eighth of a frame early counts as on time.
+    const qint64 period = framePeriod();
+    const qint64 since = sinceShown_.isValid() ? sinceShown_.nsecsElapsed() : period;
+    if (since >= period - period / 8) {
+        showPending();
+        return;
+    }
+    if (!frame_.isActive()) frame_.start(int(period / 1000000));
+}
+
+void PicMain::showPending() {
+    frame_.stop();
+    sinceShown_.start();
+    update(pending_);
+    pending_ = QRegion();
+}
+
+void PicMain::showPendingNow() {
+    if (frame_.isActive()) showPending();
 }
 
 void PicMain::showAll() {
     input_.takeDirty();
     shown_ = editor_.outlines();
+    frame_.stop();
+    pending_ = QRegion();
+    sinceShown_.start();
     update();
+}
+
+qint64 PicMain::framePeriod() const {
+    const QScreen* s = screen();
+    const qreal hz = s ? s->refreshRate() : 0;
+    return qint64(1e9 / (hz >= 20 && hz <= 1000 ? hz : 60.0));
 }
 
 void PicMain::paintEvent(QPaintEvent* e) {

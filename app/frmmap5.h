@@ -12,6 +12,7 @@
 #include <QMainWindow>
 #include <QPointer>
 
+class LoadingIndicator;
 class frmstamp;
 class frmuser;
 
@@ -27,6 +28,8 @@ public:
     frmuser* userStampWindow() const;
     frmstamp* bigStampWindow() const;
     MapFiles& files() { return files_; }
+    // "よみこみちゅう…" while an opened picture is read.
+    LoadingIndicator* loadingIndicator() const { return loading_; }
     frmhyojiHost& fullView() { return fullView_; }
 
     // Layout.
@@ -109,5 +112,6 @@ private:
     MapFiles files_{editor_};
     frmhyojiHost fullView_{editor_, this};
     QSize rangedCanvas_{640, 480}; // the canvas size the scroll ranges were set for
+    LoadingIndicator* loading_ = nullptr;
     bool ending_ = false;
 };

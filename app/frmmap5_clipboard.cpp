@@ -27,14 +27,14 @@ void frmmap5::mnuhensyu_Click() {
     m.mnupaste->setEnabled(items.paste);
 }
 
-// Follows every outline change, so it only looks at the frame: asking the
-// system clipboard on each pointer move would be slow.
+// Follows every outline change, so it only looks at the frame (asking the
+// system clipboard on each pointer move would be slow) and touches the items
+// only when the frame came or went: each change is news to every menu showing them.
 void frmmap5::markFrameItems() {
     const bool framed = MapClipboard(editor_).selection().has_value();
     MainMenus& m = ui_.menus;
-    m.mnucut->setEnabled(framed);
-    m.mnucopy->setEnabled(framed);
-    m.mnudelete->setEnabled(framed);
+    for (QAction* a : {m.mnucut, m.mnucopy, m.mnudelete})
+        if (a->isEnabled() != framed) a->setEnabled(framed);
 }
 
 // Follows every clipboard change with what its holder announced, as last heard:

@@ -5,6 +5,7 @@
 
 #include "canvas/ScrollRanges.h"
 #include "files/frmookisa.h"
+#include "platform/LoadingIndicator.h"
 
 #include <QResizeEvent>
 
@@ -15,11 +16,11 @@ void frmmap5::connectFiles() {
     ui_.cmdyobikomu->setToolTip(QStringLiteral("絵（地図）をよびこむ。"));
     ui_.cmdhyoji->setToolTip(QStringLiteral("地図を見る"));
 
-    // Opening and saving decide whether overwrite save is offered.
-    auto open = [this] {
-        files_.yomikomu();
-        ui_.menus.mnuuwagaki->setEnabled(files_.uwagakiEnabled());
-    };
+    // Opening and saving decide whether overwrite save is offered; an opened picture
+    // is read on a worker and decides once it has become the map.
+    auto open = [this] { files_.yomikomu(); };
+    files_.setOpenedListener([this] { ui_.menus.mnuuwagaki->setEnabled(files_.uwagakiEnabled()); });
+    loading_ = new LoadingIndicator(files_.load(), this);
     auto saveAs = [this] {
         files_.hozon();
         ui_.menus.mnuuwagaki->setEnabled(files_.uwagakiEnabled());

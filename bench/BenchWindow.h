@@ -33,10 +33,13 @@ struct BenchWindow {
         if (view->visibleRegion().boundingRect() != view->rect())
             std::fprintf(stderr, "the benchmark window shows only part of the canvas\n");
     }
-    // One pointer event and the paint it causes.
+    // One pointer event and the paint it causes: the repaint that would wait for
+    // the display frame's end is asked for at once, so every step pays for its own.
     void send(QEvent::Type type, QPointF p, Qt::MouseButton b, Qt::MouseButtons held) {
         QMouseEvent e(type, p, p, b, held, Qt::NoModifier);
-        QCoreApplication::sendEvent(w->controls().picmain, &e);
+        PicMain* view = w->controls().picmain;
+        QCoreApplication::sendEvent(view, &e);
+        view->showPendingNow();
         QCoreApplication::processEvents();
     }
 };

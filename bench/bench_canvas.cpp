@@ -1,9 +1,11 @@
 // The canvas on a 1500 x 900 map: the backup copy and a flood fill of the blank
-// map, and pointer steps through the real, shown window with the repaint each
-// causes: hovers, a free-line move, a circle-preview move, the press and first
-// move of a stroke and a paint-bucket click.
+// map (both builds of the fill's scans), and pointer steps through the real, shown window with the
+// repaint each causes: hovers, a free-line move, a circle-preview move, the press and first move of
+// a stroke and a paint-bucket click.
 #include "BenchSupport.h"
 #include "BenchWindow.h"
+
+#include "platform/SurfaceFloodFill.h"
 
 #include <QApplication>
 
@@ -22,7 +24,13 @@ void BM_BackupCopy(benchmark::State& state) {
 }
 BENCHMARK(BM_BackupCopy)->UseManualTime();
 
-void BM_FloodFillBlank(benchmark::State& state) {
+// Both builds of the fill's scans, each against the same memcpy of the canvas.
+void BM_FloodFillBlank(benchmark::State& state, surfacefloodfill::ScanPath path) {
+    const surfacefloodfill::ScanPath usual = surfacefloodfill::current();
+    if (!surfacefloodfill::use(path)) {
+        state.SkipWithError("this processor lacks the path");
+        return;
+    }
     Surface canvas(W, H);
     canvas.fillColor = 0xFF0000;
     bool red = true;
@@ -31,8 +39,11 @@ void BM_FloodFillBlank(benchmark::State& state) {
         red = !red;
         canvas.floodFill(QPoint(W / 2, H / 2), 0x000000);
     });
+    surfacefloodfill::use(usual);
 }
-BENCHMARK(BM_FloodFillBlank)->UseManualTime();
+BENCHMARK_CAPTURE(BM_FloodFillBlank, portable, surfacefloodfill::ScanPath::Portable)
+    ->UseManualTime();
+BENCHMARK_CAPTURE(BM_FloodFillBlank, avx2, surfacefloodfill::ScanPath::Avx2)->UseManualTime();
 
 // Hovers over the map, moving back and forth, with the tool's outline following.
 void hover(benchmark::State& state, ToolState tool) {

@@ -16,21 +16,30 @@ bool PhotoEditor::open() {
     Services::FileRequest request;
     request.filter = QStringLiteral("ｊｐｇファイル|*.jpg");
     request.overwritePrompt = false;
-    const auto path = map_.services().openFile(request);
+    const auto path = map_.services().chooseFileToOpen(request);
     if (!path) return false;
-    return openFile(*path);
+    openFile(*path);
+    return true;
 }
 
-bool PhotoEditor::openFile(const QString& path) {
+void PhotoEditor::openFile(const QString& path) {
     // Decoded in full first: a file that fails leaves the window as it was.
-    auto photo = photofile::load(path);
-    if (!photo) return false;
-    Picback_ = std::move(*photo);
-    gazouwidth_ = Picback_.width();
-    gazouheight_ = Picback_.height();
-    // Every photo starts at 100 %, unscrolled and unframed, whatever came before.
-    chooseReduction(0);
-    return true;
+    load_.start(
+        [path](const LoadStop& stop) -> std::optional<picturefile::Picture> {
+            auto photo = photofile::load(path, &stop);
+            if (!photo) return std::nullopt;
+            const QSize size = photo->size();
+            return picturefile::Picture{std::move(*photo), size};
+        },
+        [this](std::optional<picturefile::Picture> photo) {
+            if (!photo) return;
+            Picback_ = std::move(photo->image);
+            gazouwidth_ = Picback_.width();
+            gazouheight_ = Picback_.height();
+            // Every photo starts at 100 %, unscrolled and unframed, whatever came before.
+            chooseReduction(0);
+            if (opened_) opened_();
+        });
 }
 
 void PhotoEditor::reduce(double f) {

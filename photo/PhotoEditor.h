@@ -1,9 +1,12 @@
 // The photo window's state and commands, without the window: the photo as loaded
 // (Picback), its reductions, the photo area's place and scroll bars, whole or
 // part ("全体" / "ぶぶん") with the part frame Shape1, and the hand-over of the
-// chosen picture to the map's paste placement. The window shows what this holds
-// after every command. Links Qt Gui only.
+// chosen picture to the map's paste placement. A photo is read on a worker thread
+// (load()); it replaces the one shown only once it is complete. The window shows
+// what this holds after every command and whenever a photo arrives. Links Qt Gui only.
 #pragma once
+
+#include "platform/PictureLoad.h"
 
 #include <QImage>
 #include <QPoint>
@@ -51,11 +54,15 @@ public:
     int bubunflag() const { return bubunflag_; }
     const Frame& Shape1() const { return Shape1_; }
 
-    // "ひらく...": the file dialog, then the photo. False when nothing changed
-    // (a cancel or a file that does not decode).
+    // "ひらく...": the file dialog, then the photo is read. False when the dialog
+    // was cancelled. A file that does not decode changes nothing, silently.
     bool open();
-    // A photo file straight in; false when it does not decode, nothing changed.
-    bool openFile(const QString& path);
+    // A photo file straight in, read the same way.
+    void openFile(const QString& path);
+    // The reading of a photo: pending while it is read, cancel() for やめる.
+    PictureLoad& load() { return load_; }
+    // Told when a photo read has become the photo shown.
+    void setOpenedListener(std::function<void()> listener) { opened_ = std::move(listener); }
     // A reduction button or menu item.
     void chooseReduction(int index);
     // "かえる" with the typed text: 0 < v <= 100 percent; otherwise the message.
@@ -90,4 +97,6 @@ private:
     ScrollBar vscroll_;
     int reduction_ = 0;
     Frame Shape1_;
+    PictureLoad load_;
+    std::function<void()> opened_;
 };

@@ -2,6 +2,7 @@
 
 #include "editor/MapEditor.h"
 #include "photo/frmgazouArea.h"
+#include "platform/LoadingIndicator.h"
 
 #include <QButtonGroup>
 #include <QLineEdit>
@@ -32,6 +33,12 @@ frmgazou::frmgazou(MapEditor& map, QWidget* parent) : QDialog(parent), photo_(ma
     createControls();
     connectControls();
     set_form();
+    // A photo is read on a worker; it is shown once it arrives, at 100 %.
+    loading_ = new LoadingIndicator(photo_.load(), this);
+    photo_.setOpenedListener([this] {
+        op1[0]->setChecked(true);
+        showState();
+    });
     const QSize screen = map.services().screenSize();
     move((screen.width() - 800) / 2, (screen.height() - 600) / 2);
 }
@@ -219,11 +226,7 @@ void frmgazou::showState() {
 }
 
 void frmgazou::cmdopen_Click() {
-    if (photo_.open()) {
-        // The 100 % button is selected as the reduction was run.
-        op1[0]->setChecked(true);
-        showState();
-    }
+    photo_.open();
 }
 
 void frmgazou::cmdend_Click() {

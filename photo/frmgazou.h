@@ -18,6 +18,7 @@ class QPushButton;
 class QRadioButton;
 class QScrollBar;
 class frmgazouArea;
+class LoadingIndicator;
 class MapEditor;
 
 class frmgazou : public QDialog {
@@ -55,6 +56,7 @@ public:
     QPushButton* cmdkettei = nullptr; // かえる ("kettei", decide)
     QScrollBar* VScroll1 = nullptr;
     QScrollBar* HScroll1 = nullptr;
+    LoadingIndicator* loading() const { return loading_; }
 
     void set_form();
     void set_cont(QWidget* cont, int width, int height, int left, int top);
@@ -78,4 +80,5 @@ private:
 
     PhotoEditor photo_;
     QButtonGroup* op1Group_ = nullptr;
+    LoadingIndicator* loading_ = nullptr;
 };

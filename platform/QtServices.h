@@ -20,15 +20,14 @@ public:
     void setPrintToPdf(const QString& path);
 
     Answer messageBox(const QString& text, const QString& title, Buttons buttons) override;
-    QString inputBox(const QString& prompt, const QString& title,
-                     const QString& defaultText) override;
+    QString inputBox(const QString& prompt, const QString& title, const QString& defaultText) override;
     std::optional<QString> openFile(const FileRequest& request) override;
     std::optional<QString> saveFile(const FileRequest& request) override;
     std::optional<QColor> chooseColor() override;
     std::optional<QColor> chooseColorFrom(QColor initial) override;
     std::optional<FontChoice> chooseFont(const FontChoice& current) override;
     std::optional<int> printDialog() override;
-    bool printImage(const QImage& page, int copies) override;
+    bool printImage(const QImage& picture, int copies, const QString& jobName) override;
     void clipboardClear() override;
     void clipboardSetImage(const QImage& image) override;
     QStringList clipboardFormats() override;
@@ -58,6 +57,6 @@ private:
     bool ownedOnX11() const;
     QMetaObject::Connection clipboardWatch_;
     std::unique_ptr<XcbClipboard> xcb_;
-    QImage ownCopy_;                   // our copy while we hold the X clipboard
+    QImage ownCopy_;                   // our last copy, answered while we hold the X clipboard
     std::optional<QSize> fetchedSize_; // the picture last fetched, until the clipboard changes
 };

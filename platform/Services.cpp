@@ -1,7 +1,11 @@
 #include "platform/Services.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStringList>
+
+#include <algorithm>
 
 #include <unistd.h>
 
@@ -35,4 +39,43 @@ bool Services::writeFile(const QString& path, const QByteArray& bytes) {
     if (f.write(bytes) != bytes.size() || !f.flush()) return false;
     // On the disk before the rename that makes it the file.
     return ::fsync(f.handle()) == 0;
+}
+
+double Services::printScale(QSize picture, double natural, QSizeF printable) {
+    if (picture.isEmpty() || natural <= 0) return natural;
+    return std::min(
+        {natural, printable.width() / picture.width(), printable.height() / picture.height()});
+}
+
+DialogPlaces Services::dialogPlaces() {
+    DialogPlaces places = places_;
+    if (places.programFolder.isEmpty()) places.programFolder = programFolder();
+    return places;
+}
+
+QString Services::dialogFolder(bool forSaving) {
+    const DialogPlaces places = dialogPlaces();
+    const QString folder = places.startFolder(lastDialogFolder_, forSaving);
+    // A folder that cannot be made leaves the dialog where opening would start.
+    if (forSaving && !folder.isEmpty() && !QDir().mkpath(folder))
+        return places.startFolder(lastDialogFolder_, false);
+    return folder;
+}
+
+void Services::dialogGave(const std::optional<QString>& chosen) {
+    if (chosen && !chosen->isEmpty()) lastDialogFolder_ = QFileInfo(*chosen).absolutePath();
+}
+
+std::optional<QString> Services::chooseFileToOpen(FileRequest request) {
+    if (request.folder.isEmpty()) request.folder = dialogFolder(false);
+    const auto chosen = openFile(request);
+    dialogGave(chosen);
+    return chosen;
+}
+
+std::optional<QString> Services::chooseFileToSave(FileRequest request) {
+    if (request.folder.isEmpty()) request.folder = dialogFolder(true);
+    const auto chosen = saveFile(request);
+    dialogGave(chosen);
+    return chosen;
 }

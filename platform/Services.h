@@ -6,6 +6,7 @@
 #pragma once
 
 #include "platform/ClipboardPicture.h"
+#include "platform/DialogPlaces.h"
 
 #include <QColor>
 #include <QFont>
@@ -32,7 +33,7 @@ public:
         QString initialName; // file name the dialog starts with
         QString defaultExt;  // added when the typed name has none, e.g. "bmp"
         bool overwritePrompt = true;
-        QString folder; // the folder the dialog starts in; empty for its own choice
+        QString folder;      // the folder the dialog starts in; empty for its own choice
     };
 
     struct FontChoice {
@@ -49,21 +50,32 @@ public:
     // The typed text, empty when cancelled.
     virtual QString inputBox(const QString& prompt, const QString& title,
                              const QString& defaultText) = 0;
-    // nullopt when cancelled.
+    // nullopt when cancelled. Commands ask through chooseFileToOpen and
+    // chooseFileToSave, which pick the folder the dialog starts in.
     virtual std::optional<QString> openFile(const FileRequest& request) = 0;
     virtual std::optional<QString> saveFile(const FileRequest& request) = 0;
+    // The open or save dialog starting in the start folder of dialogPlaces() (for a
+    // request that names none); a file it gives makes its folder the next start.
+    // Saving makes the maps folder when it is the start and missing.
+    std::optional<QString> chooseFileToOpen(FileRequest request);
+    std::optional<QString> chooseFileToSave(FileRequest request);
+    // Where the dialogs start; until set, in the program folder.
+    void setDialogPlaces(const DialogPlaces& places) { places_ = places; }
+    DialogPlaces dialogPlaces();
     // Opens with the colour it last returned (black at first); nullopt when cancelled.
     virtual std::optional<QColor> chooseColor() = 0;
     // The colour dialog opened on a given colour (the text colour starts from the pen's).
     virtual std::optional<QColor> chooseColorFrom(QColor initial) = 0;
     virtual std::optional<FontChoice> chooseFont(const FontChoice& current) = 0;
-    // The number of copies, nullopt when cancelled. The dialog offers neither
-    // printing to a file nor printing a selection.
+    // The number of copies, nullopt when cancelled. The dialog opens with one copy
+    // and offers neither printing to a file nor printing a selection.
     virtual std::optional<int> printDialog() = 0;
-    // The page at the screen's physical size from its top-left, copies times
-    // (made by the print system when it can, or as that many pages); false when
-    // printing failed.
-    virtual bool printImage(const QImage& page, int copies) = 0;
+    // The picture from the page's top-left at the screen's physical size, shrunk
+    // to fit the printable area when larger (see printScale), on a page turned to
+    // landscape when the picture is wider than high; copies times (made by the
+    // print system when it can, or as that many pages), as a print job of the
+    // given name. False when printing failed.
+    virtual bool printImage(const QImage& picture, int copies, const QString& jobName) = 0;
 
     // The system clipboard. Another program may hold it and answer slowly or
     // never: only clipboardPicture waits for it, and only as long as it is told.
@@ -73,7 +85,7 @@ public:
     // empty while it announces none or has not answered yet. Never waits.
     virtual QStringList clipboardFormats() = 0;
     // The size of the clipboard's picture when it is known without asking the
-    // holder: this program's own copy, or a picture fetched since the last change.
+    // holder: that of a picture fetched since the clipboard last changed.
     virtual std::optional<QSize> clipboardPictureSize() = 0;
     // Fetches the clipboard's picture, waiting at most `wait` for the holder. The
     // event loop runs meanwhile (timers, repaints), the user's input held back.
@@ -99,6 +111,9 @@ public:
 
     // A picture's size in 0.01 mm when its pixels are shown at dpi.
     static QSizeF hiMetricSize(QSize pixels, double dpi);
+    // Printer units per picture pixel: natural (the screen's physical size),
+    // lowered as far as needed for the whole picture to fit printable, never raised.
+    static double printScale(QSize picture, double natural, QSizeF printable);
 
     // "description|pattern|…" as a Qt name filter "description (pattern);;…".
     static QString qtFilter(const QString& filter);
@@ -111,5 +126,11 @@ protected:
     }
 
 private:
+    // The start folder for a dialog; saving makes the maps folder when it is that.
+    QString dialogFolder(bool forSaving);
+    void dialogGave(const std::optional<QString>& chosen);
+
     std::function<void()> clipboardListener_;
+    DialogPlaces places_;
+    QString lastDialogFolder_;
 };

@@ -1,9 +1,10 @@
 #include "stamps/StagedFiles.h"
 
-#include <QFile>
-#include <QFileInfo>
-#include <QTemporaryFile>
+#include "platform/TemporaryFiles.h"
 
+#include <QFile>
+
+#include <cerrno>
 #include <cstdio>
 #include <unistd.h>
 
@@ -14,26 +15,25 @@ bool replace(const QString& from, const QString& to) {
     return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
 }
 
-// A second name for the target's present contents, so that a later failure can
-// put them back; empty when there is no target yet.
+// A second name for the target's present contents (a hard link, or a copy where
+// the file system has none), so that a later failure can put them back; empty
+// when there is no target yet.
 QString keepAside(const QString& target, bool& ok) {
     ok = true;
-    if (!QFileInfo::exists(target)) return {};
-    QTemporaryFile keep(target + QStringLiteral(".old-XXXXXX"));
-    keep.setAutoRemove(false);
-    if (!keep.open()) {
-        ok = false;
-        return {};
+    if (!QFile::exists(target)) return {};
+    const QString folder = FileReplacement::folderOf(target);
+    const QString name = FileReplacement::nameOf(target);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const QString aside = temporaryfiles::freshName(folder, name);
+        if (::link(QFile::encodeName(target).constData(), QFile::encodeName(aside).constData()) ==
+            0)
+            return aside;
+        if (errno == EEXIST) continue;
+        if (QFile::copy(target, aside)) return aside;
+        break;
     }
-    const QString name = keep.fileName();
-    keep.close();
-    QFile::remove(name);
-    if (::link(QFile::encodeName(target).constData(), QFile::encodeName(name).constData()) != 0 &&
-        !QFile::copy(target, name)) {
-        ok = false;
-        return {};
-    }
-    return name;
+    ok = false;
+    return {};
 }
 
 } // namespace
@@ -45,24 +45,18 @@ StagedFiles::~StagedFiles() {
 }
 
 void StagedFiles::discard() {
-    for (const Entry& e : entries_)
-        QFile::remove(e.temp);
+    // Each replacement not renamed into place removes its temporary file.
     entries_.clear();
 }
 
 bool StagedFiles::stage(const QString& target, const QByteArray& bytes) {
     if (failed_) return false;
-    // A unique name in the target's folder, so that the rename stays in one file system.
-    QTemporaryFile temp(target + QStringLiteral(".new-XXXXXX"));
-    temp.setAutoRemove(false);
-    if (!temp.open()) {
-        failed_ = true;
-        return false;
-    }
-    const QString name = temp.fileName();
-    temp.close();
-    entries_.push_back({target, name});
-    if (bytes.isEmpty() || !writer_(name, bytes)) {
+    auto file = std::make_unique<FileReplacement>(target);
+    file->close();
+    const bool made = file->error() == FileReplacement::Error::None;
+    const QString temp = file->temporary();
+    entries_.push_back(std::move(file));
+    if (!made || bytes.isEmpty() || !writer_(temp, bytes)) {
         failed_ = true;
         return false;
     }
@@ -78,17 +72,16 @@ bool StagedFiles::commit() {
         QString target, kept;
     };
     std::vector<Done> done;
-    std::vector<QString> kept;
     bool ok = true;
-    for (const Entry& e : entries_) {
+    for (const auto& e : entries_) {
         bool keptOk = false;
-        const QString aside = keepAside(e.target, keptOk);
-        if (!keptOk || !replace(e.temp, e.target)) {
+        const QString aside = keepAside(e->target(), keptOk);
+        if (!keptOk || !e->commit()) {
             if (!aside.isEmpty()) QFile::remove(aside);
             ok = false;
             break;
         }
-        done.push_back({e.target, aside});
+        done.push_back({e->target(), aside});
     }
     if (!ok) {
         // Put back what was already replaced, newest first.

@@ -1,12 +1,16 @@
 // Writing several files all or nothing. Each file is first written under a
-// temporary name beside its target; only when every write succeeded are they
-// renamed into place, in the order staged. A failure anywhere removes the
-// temporary files and leaves every target exactly as it was.
+// temporary name beside its target (a FileReplacement: links followed, the old
+// file's mode and owner kept, a read-only file refused); only when every write
+// succeeded are they renamed into place, in the order staged. A failure anywhere
+// removes the temporary files and leaves every target exactly as it was.
 #pragma once
+
+#include "platform/FileReplacement.h"
 
 #include <QByteArray>
 #include <QString>
 #include <functional>
+#include <memory>
 #include <vector>
 
 class StagedFiles {
@@ -26,13 +30,9 @@ public:
     bool commit();
 
 private:
-    struct Entry {
-        QString target;
-        QString temp;
-    };
     void discard();
 
     Writer writer_;
-    std::vector<Entry> entries_;
+    std::vector<std::unique_ptr<FileReplacement>> entries_;
     bool failed_ = false;
 };

@@ -2,6 +2,7 @@
 
 #include "editor/MapEditor.h"
 #include "editor/StampCommands.h"
+#include "platform/LoadingIndicator.h"
 #include "stamps/frmuserPicture.h"
 
 #include <QApplication>
@@ -77,6 +78,12 @@ frmuser::frmuser(MapEditor& editor, QWidget* parent)
     commands_.windowLoaded();
     for (int i = 0; i < 10; ++i)
         showSlot(i);
+    // The chosen picture is read on a worker; made or not, the box then shows what
+    // the slot holds.
+    loading_ = new LoadingIndicator(commands_.load(), this);
+    commands_.setMadeListener([this](int slot, bool) {
+        if (slot >= 0 && slot < 10) showSlot(slot);
+    });
 }
 
 frmuser::~frmuser() {
@@ -130,8 +137,6 @@ void frmuser::mnutukuru_Click() {
 
 void frmuser::make(int slot) {
     commands_.make(slot);
-    // Made or not, the box shows what the slot now holds.
-    if (slot >= 0 && slot < 10) showSlot(slot);
 }
 
 void frmuser::opsize_Click(int i) {

@@ -183,6 +183,7 @@ void TestEditMenu::photoWindowHandsOverToMap() {
         QCOMPARE(mode, Services::WindowMode::Modal);
         QCOMPARE(photo->windowTitle(), QStringLiteral("小さくなあれ"));
         photo->cmdopen_Click();
+        QVERIFY(photo->photo().load().wait());
         photo->op1_Click(5); // 50 %
         photo->cmdend_Click();
         shown = true;

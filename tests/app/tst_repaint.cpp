@@ -1,14 +1,18 @@
 // The canvas widget repaints only what changed: the outlines' reach, the region
 // a change of outlines repaints, and the window after many partial repaints
-// against the same window painted whole.
+// against the same window painted whole. Repaints are paced to the display
+// frame: a burst of moves within a frame paints once or twice, the last move is
+// shown at most a frame later, and what is shown then equals a whole repaint.
 #include "support/TestSupport.h"
 
 #include "app/OutlinePaint.h"
 #include "app/PicMain.h"
 
+#include <QElapsedTimer>
 #include <QPainter>
 #include <QScreen>
 #include <QtTest>
+#include <cmath>
 #include <functional>
 
 using OutlineEdit = std::function<void(Overlays&)>;
@@ -22,6 +26,8 @@ private slots:
     void hoverWithoutChangeRepaintsNothing();
     void partialRepaintsMatchWholePaint_data();
     void partialRepaintsMatchWholePaint();
+    void burstOfMovesPaintsOncePerFrame_data();
+    void burstOfMovesPaintsOncePerFrame();
 };
 
 namespace {
@@ -46,6 +52,37 @@ QRect differing(const QImage& a, const QImage& b) {
 QString text(const QRect& r) {
     return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
 }
+
+// The canvas widget's pixels as the window's backing store holds them, once the
+// repaint waiting for the frame's end (if any) has been painted.
+QImage shownCanvas(WindowFixture& f) {
+    PicMain* view = f.w->controls().picmain;
+    QCoreApplication::processEvents();
+    while (view->framePending())
+        QTest::qWait(1);
+    QCoreApplication::processEvents();
+    const QRect area =
+        QRect(view->mapTo(f.w.get(), QPoint(0, 0)), view->size()).intersected(f.w->rect());
+    return f.w->screen()->grabWindow(f.w->winId()).toImage().copy(area);
+}
+
+// The shown canvas must equal the canvas painted whole.
+void compareWithWholePaint(WindowFixture& f) {
+    const QImage partial = shownCanvas(f);
+    f.w->controls().picmain->update();
+    const QImage whole = shownCanvas(f);
+    QCOMPARE(partial.size(), whole.size());
+    QVERIFY2(partial == whole,
+             qPrintable(QStringLiteral("stale pixels in %1").arg(text(differing(partial, whole)))));
+}
+
+struct PaintCounter : QObject {
+    int paints = 0;
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Paint) ++paints;
+        return false;
+    }
+};
 
 } // namespace
 
@@ -179,14 +216,7 @@ void TestRepaint::partialRepaintsMatchWholePaint() {
     WindowFixture f;
     QVERIFY(QTest::qWaitForWindowExposed(f.w.get()));
     PicMain* view = f.w->controls().picmain;
-    const QRect area =
-        QRect(view->mapTo(f.w.get(), QPoint(0, 0)), view->size()).intersected(f.w->rect());
-    // What the window shows now, as its backing store holds it.
-    auto shown = [&] {
-        QCoreApplication::processEvents();
-        return f.w->screen()->grabWindow(f.w->winId()).toImage().copy(area);
-    };
-    shown();
+    shownCanvas(f);
     for (const QString& step : steps) {
         const QStringList w = step.split(u' ');
         const QPoint at = w.size() == 3 ? QPoint(w[1].toInt(), w[2].toInt()) : QPoint();
@@ -206,14 +236,60 @@ void TestRepaint::partialRepaintsMatchWholePaint() {
         } else if (w[0] == u"undo") {
             EditCommands(f.w->editor()).yarinaosu();
         }
-        shown();
+        shownCanvas(f);
     }
-    const QImage partial = shown();
-    view->update();
-    const QImage whole = shown();
-    QCOMPARE(partial.size(), whole.size());
-    QVERIFY2(partial == whole,
-             qPrintable(QStringLiteral("stale pixels in %1").arg(text(differing(partial, whole)))));
+    compareWithWholePaint(f);
+}
+
+void TestRepaint::burstOfMovesPaintsOncePerFrame_data() {
+    QTest::addColumn<int>("tool");
+    QTest::addColumn<bool>("pressed");
+    QTest::newRow("hover with the pen outline") << 0 << false;
+    QTest::newRow("free line") << 0 << true;
+    QTest::newRow("circle preview") << 6 << true;
+    QTest::newRow("stamp square") << 11 << false;
+}
+
+// Moves handled one after another, the event loop running between them as it
+// does for moves from the window system.
+void TestRepaint::burstOfMovesPaintsOncePerFrame() {
+    QFETCH(int, tool);
+    QFETCH(bool, pressed);
+    WindowFixture f;
+    QVERIFY(QTest::qWaitForWindowExposed(f.w.get()));
+    PicMain* view = f.w->controls().picmain;
+    f.chooseTool(tool);
+    f.drag(QPoint(200, 150), Qt::NoButton);
+    if (pressed) f.press(QPoint(200, 150));
+    // A frame without repaints before the burst.
+    shownCanvas(f);
+    const double frameMs = double(view->framePeriod()) / 1e6;
+    QTest::qWait(int(std::ceil(frameMs)) + 1);
+    PaintCounter counter;
+    view->installEventFilter(&counter);
+    const Qt::MouseButtons held = pressed ? Qt::LeftButton : Qt::NoButton;
+    QElapsedTimer burst;
+    burst.start();
+    for (int i = 1; i <= 20; ++i) {
+        f.drag(QPoint(200 + 7 * i, 150 + 4 * i), held);
+        QCoreApplication::processEvents();
+    }
+    const double burstMs = double(burst.nsecsElapsed()) / 1e6;
+    // The first move after a quiet frame is shown at once; the rest wait for the
+    // frame's end, which is at most a frame away from the last move.
+    QVERIFY(view->framePending());
+    QVERIFY2(view->msUntilFrame() <= std::ceil(frameMs),
+             qPrintable(QString::number(view->msUntilFrame())));
+    shownCanvas(f);
+    view->removeEventFilter(&counter);
+    // A machine too busy to run the burst within one frame may paint once more per frame.
+    const int allowed = 2 + int(burstMs / frameMs);
+    QVERIFY2(
+        counter.paints >= 1 && counter.paints <= allowed,
+        qPrintable(
+            QStringLiteral("%1 paints for 20 moves in %2 ms").arg(counter.paints).arg(burstMs)));
+    compareWithWholePaint(f);
+    if (pressed) f.release(QPoint(340, 230));
 }
 
 QTEST_MAIN(TestRepaint)

@@ -10,7 +10,6 @@ set -euo pipefail
 program=$1
 template=${2:-$(dirname "$0")/../../art/userstamp.dat}
 work=$(mktemp -d)
-display=""
 xvfb_pid=""
 app_pid=""
 cleanup() {
@@ -24,25 +23,13 @@ fail() { echo "FAIL: $*"; [ -f "$work/log" ] && cat "$work/log"; exit 1; }
 shot() { [ -n "${SHOTS:-}" ] && import -window root "$SHOTS/$1.png" || true; }
 
 # The installed layout, read-only, and a fresh home.
-mkdir -p "$work/usr/bin" "$work/usr/share/potemachi" "$work/home" "$work/maps"
-cp "$program" "$work/usr/bin/potemachi"
-cp "$template" "$work/usr/share/potemachi/userstamp.dat"
-chmod -R a-w "$work/usr"
+. "$(dirname "$0")/installed.sh"
+installed_layout "$program" "$template"
+mkdir -p "$work/maps"
 (cd "$work/usr" && find . | sort) >"$work/before"
-export HOME=$work/home XDG_DATA_HOME=$work/home/.local/share XDG_CONFIG_HOME=$work/home/.config
-export XDG_CACHE_HOME=$work/home/.cache XDG_RUNTIME_DIR=$work/home/run
-mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 userdir=$XDG_DATA_HOME/potemachi
 
-for n in $(seq 101 140); do
-    if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then display=":$n"; break; fi
-done
-[ -n "$display" ] || fail "no free X display"
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb_pid=$!
-export DISPLAY=$display
-unset QT_QPA_PLATFORM
-for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
+start_xvfb 101 140
 
 win=""
 menu=0

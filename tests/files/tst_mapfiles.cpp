@@ -5,7 +5,9 @@
 #include "editor/MapEditor.h"
 #include "files/MapFiles.h"
 #include "files/WmfPlayer.h"
+#include "photo/PhotoEditor.h"
 #include "platform/PictureFile.h"
+#include "platform/TemporaryFiles.h"
 #include "support/TestSupport.h"
 
 #include <QDir>
@@ -15,6 +17,7 @@
 
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -41,9 +44,11 @@ struct Rig {
         c().move({PointerEvent::Left, 0, b});
         c().release({PointerEvent::Left, 0, b});
     }
+    // Opens through the dialog and waits until the picture is read and placed.
     void open(const QString& file) {
         services.fileAnswers.push_back(file);
         files.yomikomu();
+        QVERIFY(files.load().wait());
     }
     void saveAs(const QString& file) {
         services.fileAnswers.push_back(file);
@@ -104,8 +109,20 @@ private slots:
     void failedWritesKeepTheOldFile();
     void printRestoresMainWindow_data();
     void printRestoresMainWindow();
-    void printedPageIsTheScreenTopLeft_data();
-    void printedPageIsTheScreenTopLeft();
+    void printsTheWholeMapUnderItsName_data();
+    void printsTheWholeMapUnderItsName();
+    void symlinkedMapStaysALink_data();
+    void symlinkedMapStaysALink();
+    void savedMapKeepsItsMode_data();
+    void savedMapKeepsItsMode();
+    void readOnlyMapIsNotReplaced_data();
+    void readOnlyMapIsNotReplaced();
+    void savedMapKeepsItsOwner();
+    void longNamesSave_data();
+    void longNamesSave();
+    void abandonedTemporaryFileGoes_data();
+    void abandonedTemporaryFileGoes();
+    void dialogsStartWhereTheMapsAre();
     void fullViewAndClipboard();
     void menuAndButtons();
 };
@@ -243,6 +260,7 @@ void TestMapFiles::failedOpenChangesNothing() {
     else
         r.services.fileAnswers.push_back(file);
     r.files.yomikomu();
+    QVERIFY(r.files.load().wait());
     QCOMPARE(r.map(), before);
     QCOMPARE(r.editor.saved().mappath(), first);
     QVERIFY(r.files.uwagakiEnabled());
@@ -525,13 +543,13 @@ void TestMapFiles::printRestoresMainWindow() {
     QCOMPARE(r.services.printed.size(), fails ? 0 : copies);
 }
 
-void TestMapFiles::printedPageIsTheScreenTopLeft_data() {
+void TestMapFiles::printsTheWholeMapUnderItsName_data() {
     QTest::addColumn<QSize>("map");
     QTest::newRow("640x480") << QSize(640, 480);
     QTest::newRow("1500x900 on a 1024x768 screen") << QSize(1500, 900);
 }
 
-void TestMapFiles::printedPageIsTheScreenTopLeft() {
+void TestMapFiles::printsTheWholeMapUnderItsName() {
     QFETCH(QSize, map);
     Rig r;
     r.services.screen = QSize(1024, 768);
@@ -540,12 +558,305 @@ void TestMapFiles::printedPageIsTheScreenTopLeft() {
     RecordingView view;
     r.services.printAnswers.push_back(1);
     r.files.insatu(view);
+    // The whole map goes to the printer, however large the screen; the printer
+    // fits it to the page.
     QCOMPARE(r.services.printed.size(), 1);
-    const QImage page = r.services.printed[0];
-    QCOMPARE(page.size(), QSize(1024, 768));
-    const QRect shown = QRect(0, 0, 1024, 768).intersected(QRect(QPoint(0, 0), map));
-    QCOMPARE(page.copy(shown).convertToFormat(QImage::Format_RGB32), r.map().copy(shown));
-    QCOMPARE(countPixels(page, 0xFFFFFF), 1024 * 768 - shown.width() * shown.height());
+    QCOMPARE(r.services.printed[0].convertToFormat(QImage::Format_RGB32), r.map());
+    // The job is the program's, and once the map has a file, that file's.
+    r.saveAs(r.path(QStringLiteral("まち.bmp")));
+    r.services.printAnswers.push_back(2);
+    r.files.insatu(view);
+    QCOMPARE(r.services.printJobs,
+             (QStringList{QStringLiteral("ぽてまち"), QStringLiteral("ぽてまち - まち.bmp")}));
+}
+
+namespace {
+
+// How a map is written over an existing file: by save as onto its name, or by
+// opening it and saving over it.
+void saveOver(Rig& r, const QString& how, const QString& path) {
+    if (how == QStringLiteral("overwrite")) {
+        r.open(path);
+        QVERIFY(r.files.uwagakiEnabled());
+        r.stroke(QPointF(10, 10), QPointF(100, 60));
+        r.files.uwagaki();
+    } else {
+        r.stroke(QPointF(10, 10), QPointF(100, 60));
+        r.saveAs(path);
+    }
+}
+
+QStringList hiddenFiles(const QString& folder) {
+    return QDir(folder).entryList({QStringLiteral(".*")},
+                                  QDir::Files | QDir::Hidden | QDir::System);
+}
+
+QString linkText(const QString& link) {
+    char buf[4096];
+    const ssize_t n = ::readlink(QFile::encodeName(link).constData(), buf, sizeof buf);
+    return n > 0 ? QFile::decodeName(QByteArray(buf, int(n))) : QString();
+}
+
+mode_t modeOf(const QString& path) {
+    struct stat st {};
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_mode & 07777 : 0;
+}
+
+} // namespace
+
+void TestMapFiles::symlinkedMapStaysALink_data() {
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QString>("link");      // where the link is, in the rig's folder
+    QTest::addColumn<QStringList>("chain"); // what it points to, link by link
+    QTest::addColumn<bool>("targetExists");
+    const QString real = QStringLiteral("maps/real.bmp");
+    for (const QString& how : {QStringLiteral("save as"), QStringLiteral("overwrite")}) {
+        const QByteArray h = how.toUtf8();
+        QTest::newRow(h + ", relative link")
+            << how << QStringLiteral("link.bmp") << QStringList{real} << true;
+        QTest::newRow(h + ", absolute link") << how << QStringLiteral("link.bmp")
+                                             << QStringList{QStringLiteral("@/") + real} << true;
+        QTest::newRow(h + ", link to a link")
+            << how << QStringLiteral("link.bmp") << QStringList{QStringLiteral("mid.bmp"), real}
+            << true;
+        QTest::newRow(h + ", link from another folder")
+            << how << QStringLiteral("class/link.bmp") << QStringList{QStringLiteral("../") + real}
+            << true;
+    }
+    QTest::newRow("save as, link to a file not made yet")
+        << QStringLiteral("save as") << QStringLiteral("link.bmp") << QStringList{real} << false;
+}
+
+void TestMapFiles::symlinkedMapStaysALink() {
+    QFETCH(QString, how);
+    QFETCH(QString, link);
+    QFETCH(QStringList, chain);
+    QFETCH(bool, targetExists);
+    Rig r;
+    QVERIFY(QDir(r.dir.path()).mkpath(QStringLiteral("maps")));
+    QVERIFY(QDir(r.dir.path()).mkpath(QStringLiteral("class")));
+    const QString real = r.path(QStringLiteral("maps/real.bmp"));
+    if (targetExists) QVERIFY(picturefile::saveBmp(pattern(120, 80), real));
+    // The chain of links: link -> chain[0] -> ... each relative to its own folder.
+    QString at = r.path(link);
+    QStringList made;
+    for (QString to : chain) {
+        to.replace(QStringLiteral("@"), r.dir.path());
+        QVERIFY(::symlink(QFile::encodeName(to).constData(), QFile::encodeName(at).constData()) ==
+                0);
+        made << at;
+        at = r.path(to.startsWith(u'/') ? QDir(r.dir.path()).relativeFilePath(to) : to);
+    }
+    QStringList texts;
+    for (const QString& l : made)
+        texts << linkText(l);
+
+    saveOver(r, how, r.path(link));
+    QVERIFY(r.services.messages.isEmpty());
+    QCOMPARE(r.editor.saved().hozonflag(), -1);
+    // Every link is still the same link, and the file at the end holds the map.
+    for (int i = 0; i < made.size(); ++i) {
+        QVERIFY2(QFileInfo(made[i]).isSymLink(), qPrintable(made[i]));
+        QCOMPARE(linkText(made[i]), texts[i]);
+    }
+    QCOMPARE(*picturefile::load(real), r.map());
+    QCOMPARE(r.editor.saved().mappath(), r.path(link));
+    for (const QString& folder :
+         {r.dir.path(), r.path(QStringLiteral("maps")), r.path(QStringLiteral("class"))})
+        QVERIFY(hiddenFiles(folder).isEmpty());
+}
+
+void TestMapFiles::savedMapKeepsItsMode_data() {
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<int>("mode");
+    for (const QString& how : {QStringLiteral("save as"), QStringLiteral("overwrite")})
+        for (const int mode : {0600, 0640, 0664, 0606})
+            QTest::newRow(
+                qPrintable(QStringLiteral("%1, %2").arg(how).arg(mode, 4, 8, QChar(u'0'))))
+                << how << mode;
+    // A new file takes the mode the umask leaves.
+    QTest::newRow("save as, new file") << QStringLiteral("save as") << 0;
+}
+
+void TestMapFiles::savedMapKeepsItsMode() {
+    QFETCH(QString, how);
+    QFETCH(int, mode);
+    Rig r;
+    const mode_t oldMask = ::umask(027);
+    const QString map = r.path(QStringLiteral("map.bmp"));
+    if (mode) {
+        QVERIFY(picturefile::saveBmp(pattern(120, 80), map));
+        QVERIFY(::chmod(QFile::encodeName(map).constData(), mode_t(mode)) == 0);
+    }
+    saveOver(r, how, map);
+    ::umask(oldMask);
+    QVERIFY(r.services.messages.isEmpty());
+    QCOMPARE(*picturefile::load(map), r.map());
+    QCOMPARE(int(modeOf(map)), mode ? mode : 0640);
+}
+
+void TestMapFiles::readOnlyMapIsNotReplaced_data() {
+    QTest::addColumn<QString>("how");
+    QTest::newRow("save as") << QStringLiteral("save as");
+    QTest::newRow("overwrite") << QStringLiteral("overwrite");
+}
+
+void TestMapFiles::readOnlyMapIsNotReplaced() {
+    // A map made read-only (a teacher's model map) in a folder the child may write:
+    // the save says so, and the file stays as it was, read-only.
+    QFETCH(QString, how);
+    Rig r;
+    const QString map = r.path(QStringLiteral("model.bmp"));
+    QVERIFY(picturefile::saveBmp(pattern(120, 80), map));
+    QVERIFY(::chmod(QFile::encodeName(map).constData(), 0444) == 0);
+    const QByteArray before = bytesOf(map);
+    saveOver(r, how, map);
+    QCOMPARE(r.services.messages.size(), 1);
+    QCOMPARE(r.services.messages[0].text, QStringLiteral("ほぞんできませんでした。") + QChar(13) +
+                                              QStringLiteral("このファイルには かきこめません。"));
+    QCOMPARE(r.editor.saved().hozonflag(), 0);
+    QCOMPARE(bytesOf(map), before);
+    QCOMPARE(int(modeOf(map)), 0444);
+    QVERIFY(hiddenFiles(r.dir.path()).isEmpty());
+    // Save as under another name still works.
+    r.saveAs(r.path(QStringLiteral("mine.bmp")));
+    QCOMPARE(r.editor.saved().hozonflag(), -1);
+}
+
+void TestMapFiles::savedMapKeepsItsOwner() {
+    // Saving over someone else's map in a shared folder: the map stays theirs.
+    // Only root may give a file to another user.
+    if (::geteuid() != 0) QSKIP("only root may keep another user's file theirs");
+    Rig r;
+    const QString map = r.path(QStringLiteral("teacher.bmp"));
+    QVERIFY(picturefile::saveBmp(pattern(120, 80), map));
+    QVERIFY(::chown(QFile::encodeName(map).constData(), 65534, 65534) == 0);
+    QVERIFY(::chmod(QFile::encodeName(map).constData(), 0664) == 0);
+    saveOver(r, QStringLiteral("overwrite"), map);
+    QVERIFY(r.services.messages.isEmpty());
+    QCOMPARE(*picturefile::load(map), r.map());
+    struct stat st {};
+    QVERIFY(::stat(QFile::encodeName(map).constData(), &st) == 0);
+    QCOMPARE(st.st_uid, uid_t(65534));
+    QCOMPARE(st.st_gid, gid_t(65534));
+    QCOMPARE(int(st.st_mode & 07777), 0664);
+}
+
+void TestMapFiles::longNamesSave_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("saved");
+    const QString bmp = QStringLiteral(".bmp");
+    QTest::newRow("243 bytes") << QStringLiteral("m").repeated(239) + bmp << true;
+    // 82 kana of three bytes each: a long title a child might type.
+    QTest::newRow("250 bytes of kana") << QStringLiteral("ち").repeated(82) + bmp << true;
+    QTest::newRow("255 bytes, the most a name may have")
+        << QStringLiteral("m").repeated(251) + bmp << true;
+    QTest::newRow("256 bytes") << QStringLiteral("m").repeated(252) + bmp << false;
+}
+
+void TestMapFiles::longNamesSave() {
+    QFETCH(QString, name);
+    QFETCH(bool, saved);
+    Rig r;
+    r.stroke(QPointF(10, 10), QPointF(200, 100));
+    const QString path = r.path(name);
+    r.saveAs(path);
+    if (saved) {
+        QVERIFY(r.services.messages.isEmpty());
+        QCOMPARE(r.editor.saved().hozonflag(), -1);
+        QCOMPARE(*picturefile::load(path), r.map());
+        // Overwrite save writes it again.
+        r.stroke(QPointF(300, 300), QPointF(400, 350));
+        r.files.uwagaki();
+        QCOMPARE(*picturefile::load(path), r.map());
+    } else {
+        QCOMPARE(r.services.messages.size(), 1);
+        QCOMPARE(r.services.messages[0].text, QStringLiteral("ほぞんできませんでした。") +
+                                                  QChar(13) +
+                                                  QStringLiteral("なまえが ながすぎます。"));
+        QCOMPARE(r.editor.saved().hozonflag(), 0);
+    }
+    QVERIFY(hiddenFiles(r.dir.path()).isEmpty());
+}
+
+void TestMapFiles::abandonedTemporaryFileGoes_data() {
+    QTest::addColumn<QString>("next");
+    QTest::newRow("next save") << QStringLiteral("save");
+    QTest::newRow("next open") << QStringLiteral("open");
+    QTest::newRow("next save through a link") << QStringLiteral("link");
+}
+
+void TestMapFiles::abandonedTemporaryFileGoes() {
+    QFETCH(QString, next);
+    Rig r;
+    const QString folder = r.path(QStringLiteral("maps"));
+    QVERIFY(QDir().mkpath(folder));
+    const QString map = folder + QStringLiteral("/map.bmp");
+    QVERIFY(picturefile::saveBmp(pattern(120, 80), map));
+    // A save killed between its temporary file and the rename.
+    QCOMPARE(inChild([&]() -> int {
+                 picturefile::writeBmp(pattern(640, 480), map, [] { ::raise(SIGKILL); });
+                 return 99;
+             }),
+             1000 + SIGKILL);
+    const QStringList left = hiddenFiles(folder);
+    QCOMPARE(left.size(), 1);
+    // Another save, still running, writing its own temporary file right now.
+    const QString running = folder + QStringLiteral("/.map.bmp~potemachi-%1-%2-Run123.tmp")
+                                         .arg(temporaryfiles::thisComputer())
+                                         .arg(::getppid());
+    QFile f(running);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.close();
+
+    if (next == QStringLiteral("open")) {
+        r.open(map);
+    } else if (next == QStringLiteral("link")) {
+        const QString link = r.path(QStringLiteral("link.bmp"));
+        QVERIFY(QFile::link(map, link));
+        r.saveAs(link);
+    } else {
+        r.saveAs(map);
+    }
+    QVERIFY(r.services.messages.isEmpty());
+    QCOMPARE(hiddenFiles(folder), QStringList{QFileInfo(running).fileName()});
+}
+
+void TestMapFiles::dialogsStartWhereTheMapsAre() {
+    // Installed: the program's folder is hidden away, so the dialogs start in a
+    // maps folder among the user's pictures, and then wherever the child went.
+    Rig r;
+    QTemporaryDir home;
+    const QString pictures = home.filePath(QStringLiteral("Pictures"));
+    QVERIFY(QDir().mkpath(pictures));
+    r.services.setDialogPlaces({r.dir.path(), false, pictures, home.path()});
+    const QString maps = pictures + QStringLiteral("/ちず");
+    auto lastFolder = [&] { return r.services.fileRequests.constLast().folder; };
+
+    r.services.fileAnswers.push_back(std::nullopt);
+    r.files.yomikomu();
+    QCOMPARE(lastFolder(), pictures); // nothing saved yet: no maps folder made
+    QVERIFY(!QFileInfo::exists(maps));
+    r.services.fileAnswers.push_back(std::nullopt);
+    r.files.hozon();
+    QCOMPARE(lastFolder(), maps);
+    QVERIFY(QFileInfo(maps).isDir());
+    r.services.fileAnswers.push_back(std::nullopt);
+    r.files.yomikomu();
+    QCOMPARE(lastFolder(), maps);
+
+    // The child saves on the class share: every dialog goes there next, the
+    // photo window's too.
+    const QString share = r.path(QStringLiteral("class"));
+    QVERIFY(QDir().mkpath(share));
+    r.saveAs(share + QStringLiteral("/うち.bmp"));
+    r.services.fileAnswers.push_back(std::nullopt);
+    r.files.hozon();
+    QCOMPARE(lastFolder(), share);
+    PhotoEditor photo(r.editor);
+    r.services.fileAnswers.push_back(std::nullopt);
+    QVERIFY(!photo.open());
+    QCOMPARE(lastFolder(), share);
 }
 
 void TestMapFiles::fullViewAndClipboard() {
@@ -600,9 +911,11 @@ void TestMapFiles::menuAndButtons() {
     QVERIFY(picturefile::saveBmp(pattern(30, 30), lower));
     f.services.fileAnswers.push_back(lower);
     ui.cmdyobikomu->click();
+    QVERIFY(f.w->files().load().wait());
     QVERIFY(m.mnuuwagaki->isEnabled());
     f.services.fileAnswers.push_back(upper);
     m.mnuyomikomu->trigger();
+    QVERIFY(f.w->files().load().wait());
     QVERIFY(!m.mnuuwagaki->isEnabled());
     QCOMPARE(ui.picmain->size(), QSize(640, 480));
     // F1 copies the map.

@@ -1,11 +1,16 @@
-// Printing through Qt's own printer into a PDF, read back with pdftoppm: one page
-// per copy, the map at its screen size from the page's top-left, cut at the screen.
+// Printing through Qt's own printer into a PDF, read back with pdftoppm and
+// pdfinfo: one page per copy, the whole map from the page's top-left at its size
+// on the screen, on a page turned to the map's shape, shrunk to fit a page it
+// would overflow; a job named after the map; and a print dialog that opens with
+// one copy however many the last print made.
 #include "files/MapFiles.h"
 #include "platform/QtServices.h"
 #include "support/EditorFixture.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QProcess>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -42,6 +47,16 @@ QList<QImage> pages(const QString& pdf, const QString& dir) {
     return out;
 }
 
+// The title the PDF carries: the print job's name.
+QString pdfTitle(const QString& pdf) {
+    QProcess p;
+    p.start(QStringLiteral("pdfinfo"), {pdf});
+    if (!p.waitForFinished(60000) || p.exitCode() != 0) return {};
+    for (const QString& line : QString::fromUtf8(p.readAllStandardOutput()).split(u'\n'))
+        if (line.startsWith(QStringLiteral("Title:"))) return line.mid(6).trimmed();
+    return {};
+}
+
 // The bounding box of the pixels that are clearly not white.
 QRect inked(const QImage& img) {
     QRect box;
@@ -58,21 +73,27 @@ class TestPrint : public QObject {
 private slots:
     void pdfPages_data();
     void pdfPages();
+    void dialogStartsAtOneCopy();
 };
 
 void TestPrint::pdfPages_data() {
     QTest::addColumn<QSize>("map");
     QTest::addColumn<int>("copies");
-    QTest::addColumn<QSize>("printed");
-    QTest::newRow("640x480, one copy") << QSize(640, 480) << 1 << QSize(640, 480);
-    QTest::newRow("640x480, three copies") << QSize(640, 480) << 3 << QSize(640, 480);
-    QTest::newRow("1500x900 on a 1024x768 screen") << QSize(1500, 900) << 1 << QSize(1024, 768);
+    QTest::addColumn<bool>("landscape");
+    QTest::addColumn<bool>("shrunk");
+    QTest::newRow("640x480, one copy") << QSize(640, 480) << 1 << true << false;
+    QTest::newRow("640x480, three copies") << QSize(640, 480) << 3 << true << false;
+    QTest::newRow("500x700, upright") << QSize(500, 700) << 1 << false << false;
+    QTest::newRow("600x600, square") << QSize(600, 600) << 1 << false << false;
+    QTest::newRow("1500x900 on a 1024x768 screen") << QSize(1500, 900) << 1 << true << true;
+    QTest::newRow("900x1500, upright and too high") << QSize(900, 1500) << 1 << false << true;
 }
 
 void TestPrint::pdfPages() {
     QFETCH(QSize, map);
     QFETCH(int, copies);
-    QFETCH(QSize, printed);
+    QFETCH(bool, landscape);
+    QFETCH(bool, shrunk);
     QTemporaryDir dir;
     PdfServices services(dir.path());
     services.copies = copies;
@@ -82,9 +103,14 @@ void TestPrint::pdfPages() {
     editor.startValues();
     MapFiles files(editor);
     EditCommands(editor).resizeMap(map.width(), map.height());
-    // A black map: its printed extent is easy to measure.
+    editor.saved().setMappath(dir.filePath(QStringLiteral("うちのまち.bmp")), true);
+    // A black map with a white mark in its bottom-right corner: its printed extent
+    // is easy to measure, and the mark shows that nothing was cut.
     QImage black(map, QImage::Format_RGB32);
     black.fill(Qt::black);
+    for (int y = map.height() - 40; y < map.height() - 20; ++y)
+        for (int x = map.width() - 40; x < map.width() - 20; ++x)
+            black.setPixel(x, y, qRgb(255, 255, 255));
     canvasOf(editor).picmain().setPicture(black);
     NoView view;
     files.insatu(view);
@@ -93,16 +119,77 @@ void TestPrint::pdfPages() {
     QVERIFY2(!rendered.isEmpty(), "pdftoppm is needed to read the printed PDF");
     QCOMPARE(rendered.size(), copies);
     for (const QImage& page : rendered) {
+        QCOMPARE(page.width() > page.height(), landscape);
         const QRect box = inked(page);
-        // At the screen's size, give or take a pixel of the rendering; a portrait
-        // sheet may cut a wide screen at its edge.
-        const int width = std::min(printed.width(), page.width() - box.left());
-        QVERIFY2(std::abs(box.width() - width) <= 2 &&
-                     std::abs(box.height() - printed.height()) <= 2,
-                 qPrintable(QStringLiteral("printed %1 x %2").arg(box.width()).arg(box.height())));
+        const QString printed = QStringLiteral("printed %1 x %2 at %3, %4 on a %5 x %6 page")
+                                    .arg(box.width())
+                                    .arg(box.height())
+                                    .arg(box.left())
+                                    .arg(box.top())
+                                    .arg(page.width())
+                                    .arg(page.height());
         // From the top-left of the printable area: only the page margin before it.
-        QVERIFY(box.left() < 100 && box.top() < 100);
+        QVERIFY2(box.left() < 100 && box.top() < 100, qPrintable(printed));
+        QVERIFY2(page.rect().contains(box), qPrintable(printed));
+        if (shrunk) {
+            // Whole, in its proportions, as large as the page allows.
+            QVERIFY2(std::abs(double(box.width()) / box.height() -
+                              double(map.width()) / map.height()) < 0.015,
+                     qPrintable(printed));
+            QVERIFY2(page.width() - box.right() < 100 || page.height() - box.bottom() < 100,
+                     qPrintable(printed));
+        } else {
+            // At the screen's size, give or take a pixel of the rendering.
+            QVERIFY2(std::abs(box.width() - map.width()) <= 2 &&
+                         std::abs(box.height() - map.height()) <= 2,
+                     qPrintable(printed));
+        }
+        // The white mark in the corner is printed too.
+        const QPoint mark(box.left() + (box.width() * (map.width() - 30)) / map.width(),
+                          box.top() + (box.height() * (map.height() - 30)) / map.height());
+        QVERIFY2(qGray(page.pixel(mark)) > 200, qPrintable(printed));
     }
+    QCOMPARE(pdfTitle(pdf), QStringLiteral("ぽてまち - うちのまち.bmp"));
+}
+
+void TestPrint::dialogStartsAtOneCopy() {
+    // Qt's own print dialog, answered as a child would: three copies the first
+    // time, and whatever it shows the second time. (A printer that makes its own
+    // copies would otherwise keep the three.)
+    QTemporaryDir dir;
+    QtServices services(dir.path());
+    services.setPrintToPdf(dir.filePath(QStringLiteral("map.pdf")));
+    QList<int> shown;
+    int wanted = 3;
+    auto answer = [&] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        auto* copies = dialog ? dialog->findChild<QSpinBox*>(QStringLiteral("copies")) : nullptr;
+        if (!copies) return false;
+        shown << copies->value();
+        copies->setValue(wanted);
+        QMetaObject::invokeMethod(dialog, "accept");
+        return true;
+    };
+    for (int round = 0; round < 2; ++round) {
+        bool answered = false;
+        int polls = 0;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            if (!answered) answered = answer();
+            // A dialog without a copies box is turned away rather than waited for.
+            if (!answered && ++polls > 100 && QApplication::activeModalWidget())
+                QMetaObject::invokeMethod(QApplication::activeModalWidget(), "reject");
+        });
+        poll.start(50);
+        const auto copies = services.printDialog();
+        QVERIFY(answered);
+        QCOMPARE(copies, std::optional<int>(wanted));
+        QImage map(64, 48, QImage::Format_RGB32);
+        map.fill(Qt::black);
+        QVERIFY(services.printImage(map, *copies, QStringLiteral("ぽてまち")));
+        wanted = 1;
+    }
+    QCOMPARE(shown, (QList<int>{1, 1}));
 }
 
 QTEST_MAIN(TestPrint)

@@ -1,12 +1,18 @@
 // The flood fill against a plain breadth-first fill over random scenes: lines of
 // every slope and width, circles and arcs as borders, other colours (the fill
 // colour among them) inside, seeds anywhere. Any pixel of difference fails.
+// Both builds of the fill's scans run the same scenes: the portable one and,
+// where the processor has it, the AVX2 one.
 #include <QtTest>
 
 #include "platform/Surface.h"
+#include "platform/SurfaceFloodFill.h"
 
 #include <QRandomGenerator>
+#include <utility>
 #include <vector>
+
+Q_DECLARE_METATYPE(surfacefloodfill::ScanPath)
 
 class TestFloodFill : public QObject {
     Q_OBJECT
@@ -81,20 +87,27 @@ void drawScene(Surface& s, QRandomGenerator& rnd, QRgb fill) {
 } // namespace
 
 void TestFloodFill::sameAsPlainFill_data() {
+    using surfacefloodfill::ScanPath;
+    QTest::addColumn<ScanPath>("path");
     QTest::addColumn<quint32>("seed");
     QTest::addColumn<QSize>("size");
     // Odd sizes leave a tail after the last whole block of every row.
-    const QSize sizes[] = {QSize(97, 83), QSize(301, 203), QSize(16, 40), QSize(1, 50),
-                           QSize(640, 480)};
-    for (quint32 seed = 1; seed <= 60; ++seed) {
-        const QSize size = sizes[seed % 5];
-        QTest::addRow("seed %u, %dx%d", seed, size.width(), size.height()) << seed << size;
-    }
+    const QSize sizes[] = {QSize(97, 83), QSize(301, 203), QSize(16, 40),
+                           QSize(1, 50),  QSize(640, 480), QSize(7, 30)};
+    for (const auto& [path, name] :
+         {std::pair{ScanPath::Portable, "portable"}, std::pair{ScanPath::Avx2, "avx2"}})
+        for (quint32 seed = 1; seed <= 60; ++seed) {
+            const QSize size = sizes[seed % 6];
+            QTest::addRow("%s, seed %u, %dx%d", name, seed, size.width(), size.height())
+                << path << seed << size;
+        }
 }
 
 void TestFloodFill::sameAsPlainFill() {
+    QFETCH(surfacefloodfill::ScanPath, path);
     QFETCH(quint32, seed);
     QFETCH(QSize, size);
+    if (!surfacefloodfill::use(path)) QSKIP("this processor lacks the path");
     QRandomGenerator rnd(seed);
     const QRgb fill = rnd.bounded(2) ? 0xFFFF00 : 0xFF0000;
     Surface s(size.width(), size.height());

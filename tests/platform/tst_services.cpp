@@ -1,5 +1,6 @@
 // The conversions every services implementation shares: dialog filters, message
-// line breaks and picture sizes in 0.01 mm.
+// line breaks, picture sizes in 0.01 mm and the print scale that fits a map to
+// its page.
 #include "platform/Services.h"
 
 #include <QtTest>
@@ -12,6 +13,8 @@ private slots:
     void messageLineBreaks();
     void hiMetricSize_data();
     void hiMetricSize();
+    void printScale_data();
+    void printScale();
 };
 
 void TestServices::filterToQt_data() {
@@ -49,6 +52,28 @@ void TestServices::hiMetricSize() {
     QFETCH(double, dpi);
     QFETCH(QSizeF, hiMetric);
     QCOMPARE(Services::hiMetricSize(pixels, dpi), hiMetric);
+}
+
+void TestServices::printScale_data() {
+    QTest::addColumn<QSize>("picture");
+    QTest::addColumn<QSizeF>("printable");
+    QTest::addColumn<double>("scale");
+    // 600 dpi printer units for a 96 dpi screen: 6.25 per pixel by nature; A4
+    // landscape less margins about 6650 x 4600.
+    const QSizeF a4(6650, 4600);
+    QTest::newRow("fits: screen size") << QSize(640, 480) << a4 << 6.25;
+    QTest::newRow("just fits") << QSize(1064, 736) << a4 << 6.25;
+    QTest::newRow("too wide: shrunk to the width") << QSize(1500, 600) << a4 << 6650.0 / 1500;
+    QTest::newRow("too high: shrunk to the height") << QSize(1000, 900) << a4 << 4600.0 / 900;
+    QTest::newRow("small: never enlarged") << QSize(50, 40) << a4 << 6.25;
+    QTest::newRow("no picture") << QSize() << a4 << 6.25;
+}
+
+void TestServices::printScale() {
+    QFETCH(QSize, picture);
+    QFETCH(QSizeF, printable);
+    QFETCH(double, scale);
+    QCOMPARE(Services::printScale(picture, 6.25, printable), scale);
 }
 
 QTEST_MAIN(TestServices)

@@ -1,5 +1,6 @@
 // Writing several files all or nothing: a failure at any write, or a folder that
-// cannot be written, leaves every target byte for byte as it was and no stray file.
+// cannot be written, leaves every target byte for byte as it was and no stray file;
+// the files replaced keep their links and modes, as a saved map does.
 #include "stamps/StagedFiles.h"
 
 #include <QDir>
@@ -7,6 +8,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 class TestStagedFiles : public QObject {
@@ -16,6 +18,7 @@ private slots:
     void failingWriteChangesNothing();
     void readOnlyFolderChangesNothing();
     void failedRenamePutsEarlierTargetsBack();
+    void targetsKeepLinksAndModes();
 };
 
 namespace {
@@ -39,7 +42,8 @@ struct Folder {
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<none>");
     }
     QStringList entries() const {
-        return QDir(dir.path()).entryList(QDir::Files | QDir::NoDotAndDotDot, QDir::Name);
+        return QDir(dir.path())
+            .entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
     }
 };
 
@@ -111,24 +115,55 @@ void TestStagedFiles::readOnlyFolderChangesNothing() {
 }
 
 void TestStagedFiles::failedRenamePutsEarlierTargetsBack() {
-    // A folder squatting on the second name: its temporary file is written, but it
-    // cannot be renamed over the folder once the first target was already replaced.
+    // A folder comes to squat on the second name after its temporary file was
+    // written: it cannot be renamed over the folder once the first target was
+    // already replaced.
     Folder f;
     QFile::remove(f.path(1));
-    QVERIFY(QDir(f.dir.path()).mkdir(f.names[1]));
-    QVERIFY(QFile(QDir(f.path(1)).filePath(QStringLiteral("inside"))).open(QIODevice::WriteOnly));
     bool ok;
     {
         StagedFiles files(plainWrite);
         ok = files.stage(f.path(0), "new a") && files.stage(f.path(1), "new b") &&
              files.stage(f.path(2), "new list");
         QVERIFY(ok);
+        QVERIFY(QDir(f.dir.path()).mkdir(f.names[1]));
+        QVERIFY(
+            QFile(QDir(f.path(1)).filePath(QStringLiteral("inside"))).open(QIODevice::WriteOnly));
         ok = files.commit();
     }
     QVERIFY(!ok);
     QCOMPARE(f.contents(0), QByteArray("old a"));
     QCOMPARE(f.contents(2), QByteArray("<none>"));
     QCOMPARE(f.entries(), QStringList{f.names[0]});
+}
+
+void TestStagedFiles::targetsKeepLinksAndModes() {
+    // A list kept elsewhere and linked into the folder, and a private picture.
+    Folder f;
+    QTemporaryDir elsewhere;
+    const QString list = elsewhere.filePath(QStringLiteral("list.dat"));
+    QVERIFY(QFile::copy(f.path(0), list));
+    QFile::remove(f.path(2));
+    QVERIFY(QFile::link(list, f.path(2)));
+    QVERIFY(::chmod(QFile::encodeName(f.path(1)).constData(), 0600) == 0);
+    bool ok;
+    {
+        StagedFiles files(plainWrite);
+        ok = files.stage(f.path(1), "new b") && files.stage(f.path(2), "new list");
+        ok = files.commit() && ok;
+    }
+    QVERIFY(ok);
+    QVERIFY(QFileInfo(f.path(2)).isSymLink());
+    QFile l(list);
+    QVERIFY(l.open(QIODevice::ReadOnly));
+    QCOMPARE(l.readAll(), QByteArray("new list"));
+    struct stat st {};
+    QVERIFY(::stat(QFile::encodeName(f.path(1)).constData(), &st) == 0);
+    QCOMPARE(int(st.st_mode & 0777), 0600);
+    QCOMPARE(f.contents(1), QByteArray("new b"));
+    QCOMPARE(f.entries(), f.names);
+    QCOMPARE(QDir(elsewhere.path()).entryList(QDir::Files | QDir::Hidden),
+             QStringList{QStringLiteral("list.dat")});
 }
 
 QTEST_MAIN(TestStagedFiles)

@@ -197,13 +197,14 @@ void TestStampWindows::doubleClickAndTsukuruMake() {
     doubleClick(u->pic1[3]);
     QCOMPARE(f.map().userbango, 3);
     QCOMPARE(f.services.fileRequests.size(), 1);
-    QCOMPARE(u->pic1[3]->picture().pixel(10, 10), qRgb(255, 0, 0));
+    // The picture is read on a worker; the box shows the stamp once it is made.
+    QTRY_COMPARE(u->pic1[3]->picture().pixel(10, 10), qRgb(255, 0, 0));
     QCOMPARE(u->picblack[3]->picture().pixel(10, 10), qRgb(0, 0, 0));
     // つくる makes the current slot; a cancel leaves it as it was.
     click(u->pic1[6]);
     f.services.fileAnswers.push_back(file);
     u->mnutukuru->trigger();
-    QVERIFY(!u->pic1[6]->picture().isNull());
+    QTRY_VERIFY(!u->pic1[6]->picture().isNull());
     f.services.fileAnswers.push_back(std::nullopt);
     u->mnutukuru->trigger();
     QCOMPARE(u->pic1[6]->picture().pixel(10, 10), qRgb(255, 0, 0));
@@ -228,7 +229,8 @@ void TestStampWindows::clickAfterDoubleClick() {
     sendMouse(u->pic1[7], QEvent::MouseButtonDblClick, QPoint(5, 5), Qt::LeftButton,
               Qt::LeftButton);
     QCOMPARE(f.services.fileRequests.size(), 1);
-    QCOMPARE(u->pic1[7]->picture().isNull(), !made);
+    // A chosen picture is read on a worker; the box shows the stamp once it is made.
+    QTRY_COMPARE(u->pic1[7]->picture().isNull(), !made);
     click(u->pic1[0]);
     QCOMPARE(f.w->editor().map().userbango, 0);
     click(u->pic1[7]);

@@ -56,8 +56,9 @@ std::optional<int> ScriptedServices::printDialog() {
     return take(printAnswers, std::optional<int>());
 }
 
-bool ScriptedServices::printImage(const QImage& page, int copies) {
+bool ScriptedServices::printImage(const QImage& page, int copies, const QString& jobName) {
     printRequests.append(copies);
+    printJobs.append(jobName);
     if (whilePrinting) whilePrinting();
     if (printFails) return false;
     for (int i = 0; i < copies; ++i)
@@ -66,7 +67,7 @@ bool ScriptedServices::printImage(const QImage& page, int copies) {
 }
 
 bool ScriptedServices::writeFile(const QString& path, const QByteArray& bytes) {
-    const QString name = QFileInfo(path).fileName().section(u'.', 0, 0);
+    const QString name = QFileInfo(path).fileName().section(u'.', 0, 0, QString::SectionSkipEmpty);
     writtenFiles.append(path);
     if (failingWrites.contains(name)) return false;
     return Services::writeFile(path, bytes);

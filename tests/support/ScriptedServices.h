@@ -36,6 +36,7 @@ public:
     int fontDialogs = 0;
     QList<QImage> printed;    // one entry per printed page
     QList<int> printRequests; // the copies asked for in each print
+    QStringList printJobs;    // the job name of each print
     bool printFails = false;  // the printer reports an error
     // Runs inside each print, while the page is being printed.
     std::function<void()> whilePrinting;
@@ -63,14 +64,14 @@ public:
     std::optional<QSize> fetchedSize;                // until the clipboard changes
     // Runs inside each fetch, while the event loop would run.
     std::function<void()> whileFetching;
-    // Files written through writeFile, and the file names (up to their first dot)
-    // whose writes fail: "userblack3" fails the temporary file of userblack3.bmp.
+    // Files written through writeFile, and the file names (up to their first dot
+    // after a leading one) whose writes fail: "userblack3" fails the temporary file
+    // of userblack3.bmp.
     QStringList writtenFiles;
     QStringList failingWrites;
 
     Answer messageBox(const QString& text, const QString& title, Buttons buttons) override;
-    QString inputBox(const QString& prompt, const QString& title,
-                     const QString& defaultText) override;
+    QString inputBox(const QString& prompt, const QString& title, const QString& defaultText) override;
     std::optional<QString> openFile(const FileRequest& request) override;
     std::optional<QString> saveFile(const FileRequest& request) override;
     std::optional<QColor> chooseColor() override;
@@ -78,7 +79,7 @@ public:
     QList<QColor> colorInitials; // the colour each dialog opened on (invalid: its last one)
     std::optional<FontChoice> chooseFont(const FontChoice& current) override;
     std::optional<int> printDialog() override;
-    bool printImage(const QImage& page, int copies) override;
+    bool printImage(const QImage& page, int copies, const QString& jobName) override;
     void clipboardClear() override { otherProgramCopies(QImage()); }
     void clipboardSetImage(const QImage& image) override { otherProgramCopies(image); }
     // Another program puts a picture on the clipboard (a null one empties it).
