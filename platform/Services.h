@@ -5,6 +5,7 @@
 // can script every answer (ScriptedServices) and the editor uses Qt's (QtServices).
 #pragma once
 
+#include "platform/ClipboardPicture.h"
 #include "platform/DialogPlaces.h"
 
 #include <QColor>
@@ -14,6 +15,7 @@
 #include <QSize>
 #include <QSizeF>
 #include <QString>
+#include <chrono>
 #include <functional>
 #include <optional>
 
@@ -77,13 +79,19 @@ public:
     // given name. False when printing failed.
     virtual bool printImage(const QImage& picture, int copies, const QString& jobName) = 0;
 
+    // The system clipboard. Another program may hold it and answer slowly or
+    // never: only clipboardPicture waits for it, and only as long as it is told.
     virtual void clipboardClear() = 0;
     virtual void clipboardSetImage(const QImage& image) = 0;
-    virtual bool clipboardHasImage() = 0;
-    virtual QImage clipboardImage() = 0;
-    // The clipboard picture's size in 0.01 mm (its pixels at the screen's
-    // resolution); empty when the clipboard holds no picture.
-    virtual QSizeF clipboardImageSizeHiMetric() = 0;
+    // The formats (MIME types) the clipboard's holder announces, as last heard;
+    // empty while it announces none or has not answered yet. Never waits.
+    virtual QStringList clipboardFormats() = 0;
+    // The size of the clipboard's picture when it is known without asking the
+    // holder: that of a picture fetched since the clipboard last changed.
+    virtual std::optional<QSize> clipboardPictureSize() = 0;
+    // Fetches the clipboard's picture, waiting at most `wait` for the holder. The
+    // event loop runs meanwhile (timers, repaints), the user's input held back.
+    virtual ClipboardPicture clipboardPicture(std::chrono::milliseconds wait) = 0;
     // Told whenever the clipboard's content changes, by this program or another
     // (one listener: the command layer; an empty function stops it).
     void setClipboardListener(std::function<void()> listener) {
