@@ -9,27 +9,13 @@
 set -euo pipefail
 program=$1
 template=${2:-$(dirname "$0")/../../art/userstamp.dat}
-work=$(mktemp -d)
-xvfb_pid=""
-app_pid=""
-cleanup() {
-    [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-    chmod -R u+w "$work" 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
-fail() { echo "FAIL: $*"; [ -f "$work/log" ] && cat "$work/log"; exit 1; }
-shot() { [ -n "${SHOTS:-}" ] && import -window root "$SHOTS/$1.png" || true; }
-
-# The installed layout, read-only, and a fresh home.
 . "$(dirname "$0")/installed.sh"
 installed_layout "$program" "$template"
 mkdir -p "$work/maps"
 (cd "$work/usr" && find . | sort) >"$work/before"
 userdir=$XDG_DATA_HOME/potemachi
 
-start_xvfb 101 140
+start_xvfb
 
 win=""
 menu=0

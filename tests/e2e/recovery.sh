@@ -11,24 +11,11 @@ program=$1
 for tool in Xvfb xdotool; do
     command -v "$tool" >/dev/null || { echo "$tool missing"; exit 77; }
 done
-work=$(mktemp -d)
-xvfb_pid=""
-app_pid=""
-cleanup() {
-    [ -n "$app_pid" ] && kill -9 "$app_pid" 2>/dev/null || true
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-    wait 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
-fail() { echo "FAIL: $*"; cat "$work/log" 2>/dev/null || true; exit 1; }
-shot() { [ -n "${SHOTS:-}" ] && import -window root "$SHOTS/$1.png" || true; }
-
 . "$(dirname "$0")/installed.sh"
 fresh_home
 export LANG=ja_JP.UTF-8
 recovery=$XDG_DATA_HOME/potemachi/recovery
-start_xvfb 181 220
+start_xvfb
 
 win=""
 menu=0
