@@ -51,7 +51,7 @@ struct MainControls {
 
     // Palette pictures: the variant icon of each tool that has one, and the normal
     // icon it replaces.
-    std::array<QPixmap, 12> variantIcons, normalIcons;
+    std::array<QIcon, 12> variantIcons, normalIcons;
 
     MainMenus menus;
     QMenu* lastPopup = nullptr; // the pop-up menu opened last

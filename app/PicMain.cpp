@@ -96,6 +96,9 @@ qint64 PicMain::framePeriod() const {
 
 void PicMain::paintEvent(QPaintEvent* e) {
     QPainter p(this);
+    // One map pixel to one device-independent pixel; on a scaled screen its pixels
+    // are enlarged whole, never smoothed.
+    p.setRenderHint(QPainter::SmoothPixmapTransform, false);
     const QImage& img = editor_.mapPicture();
     const QRect r = e->rect();
     for (const QRect& part : e->region())
@@ -127,6 +130,7 @@ void PicMain::keepShown(const QImage& img, const QRegion& painted) {
 }
 
 void PicMain::mousePressEvent(QMouseEvent* e) {
+    pressedAt_ = e->globalPosition().toPoint();
     input_.press({buttonCode(e->button()), shiftCode(e->modifiers()), e->position()});
 }
 

@@ -33,6 +33,8 @@ public:
     void showPendingNow();
     // One display frame in nanoseconds: the screen's refresh rate, 60 Hz when unknown.
     qint64 framePeriod() const;
+    // Where the last press was, on the screen: where its pop-up menu opens.
+    QPoint pressedAt() const { return pressedAt_; }
 
 protected:
     bool event(QEvent* e) override;
@@ -55,4 +57,5 @@ private:
     QElapsedTimer sinceShown_; // since the last repaint was asked for
     Overlays shown_;           // outlines as last scheduled
     Canvas::PointerShape shownPointer_ = Canvas::PointerShape::Arrow; // pointer as last set
+    QPoint pressedAt_;
 };

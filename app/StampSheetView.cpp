@@ -1,6 +1,7 @@
 #include "app/StampSheetView.h"
 
 #include "platform/ImageButton.h"
+#include "platform/vbmath.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -9,8 +10,8 @@ StampSheetView::StampSheetView(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void StampSheetView::setPicture(const QImage& picture) {
-    picture_ = picture;
+void StampSheetView::setPicture(const QImage& picture, const QImage& sharper) {
+    picture_.set(picture, sharper);
     update();
 }
 
@@ -29,12 +30,24 @@ void StampSheetView::setViewWidth(int width) {
     clipToView();
 }
 
+void StampSheetView::setScale(double scale) {
+    scale_ = scale;
+    setLeft(left_);
+    clipToView();
+    update();
+}
+
+void StampSheetView::setLeft(int left) {
+    left_ = left;
+    move(vbround(left * scale_), y());
+}
+
 void StampSheetView::clipToView() {
     if (viewWidth_ <= 0) {
         clearMask();
         return;
     }
-    setMask(QRegion(-x(), 0, viewWidth_, height()));
+    setMask(QRegion(-x(), 0, vbround(viewWidth_ * scale_), height()));
 }
 
 void StampSheetView::moveEvent(QMoveEvent*) {
@@ -48,9 +61,10 @@ void StampSheetView::resizeEvent(QResizeEvent*) {
 void StampSheetView::paintEvent(QPaintEvent* e) {
     QPainter p(this);
     p.fillRect(e->rect(), Qt::white);
-    if (!picture_.isNull()) p.drawImage(e->rect().topLeft(), picture_, e->rect());
+    picture_.paint(p, QPointF(0, 0), scale_, devicePixelRatioF());
     if (!Shape1.visible) return;
     // Drawn inside its 32 x 32 bounds, as the canvas outlines are.
+    p.scale(scale_, scale_);
     QPen pen(QColor::fromRgb(Shape1.border | 0xFF000000u));
     pen.setWidth(Shape1.width);
     pen.setJoinStyle(Qt::MiterJoin);
@@ -61,10 +75,12 @@ void StampSheetView::paintEvent(QPaintEvent* e) {
 }
 
 void StampSheetView::mousePressEvent(QMouseEvent* e) {
-    emit pressed(buttonCode(e->button()), float(e->position().x()), float(e->position().y()));
+    const QPointF at = sheetPoint(e->position());
+    emit pressed(buttonCode(e->button()), float(at.x()), float(at.y()));
 }
 
 void StampSheetView::mouseReleaseEvent(QMouseEvent* e) {
-    emit released(buttonCode(e->button()), float(e->position().x()), float(e->position().y()));
+    const QPointF at = sheetPoint(e->position());
+    emit released(buttonCode(e->button()), float(at.x()), float(at.y()));
     if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint())) emit clicked();
 }

@@ -1,4 +1,6 @@
 // A picture box that shows a Surface's bitmap and reports presses in its pixels.
+// Laid out at the palette's scale, it shows the bitmap at that scale, its pixels
+// enlarged or reduced whole (never smoothed), and takes presses back to them.
 #pragma once
 
 #include "platform/Surface.h"
@@ -10,6 +12,8 @@ class SurfaceView : public QWidget {
 public:
     SurfaceView(Surface* surface, QWidget* parent = nullptr);
     Surface& surface() { return *surface_; }
+    // Screen pixels per surface pixel, in device-independent pixels.
+    void setScale(double scale);
 
 signals:
     void pressed(int button, float x, float y);
@@ -20,4 +24,5 @@ protected:
 
 private:
     Surface* surface_;
+    double scale_ = 1;
 };

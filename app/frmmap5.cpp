@@ -6,12 +6,12 @@
 #include "editor/ToolChoice.h"
 #include "editor/UserStampCommands.h"
 #include "lines/Choosers.h"
+#include "platform/ScreenFit.h"
 #include "stamps/frmstamp.h"
 #include "stamps/frmuser.h"
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QCursor>
 #include <QDir>
 #include <QMouseEvent>
 
@@ -43,19 +43,30 @@ frmmap5::~frmmap5() {
 
 int frmmap5::innerHeight() const { return height() - menuBar()->sizeHint().height(); }
 
-double frmmap5::panelK() const {
-    const int h = innerHeight();
-    return h > 530 ? 1.0 : double(float(h) / 554.0f);
+DesignScale frmmap5::paletteScaleNow() const {
+    // The palette's designed size below the menu bar.
+    const QSize palette(78, 530);
+    return DesignScale{windowfit::scaleToFit(palette, QSize(palette.width(), innerHeight()))};
+}
+
+void frmmap5::followWindowSize() {
+    const DesignScale s = paletteScaleNow();
+    if (s == scale_) return;
+    scale_ = s;
+    placeControls();
 }
 
 void frmmap5::Form_Load() {
-    // 800 x 600 outside, centred; the area under the menu bar is 554 pixels high
-    // (the window frame takes the rest of the 800 x 600).
-    resize(792, 554 + menuBar()->sizeHint().height());
+    // About 800 x 600 outside, centred: the area under the menu bar is 792 x 554
+    // (the window frame takes the rest), or the largest that fits on the screen.
     Services& services = editor_.services();
-    const QSize screen = services.screenSize();
-    move((screen.width() - 800) / 2, (screen.height() - 600) / 2);
+    fit_ =
+        new ScreenFit(this, QSize(792, 554 + menuBar()->sizeHint().height()),
+                      windowfit::Placement::Centred, [&services] { return services.screenArea(); });
+    scale_ = paletteScaleNow();
     set_form();
+    // A window smaller than designed needs the ranges that reach the canvas's far edges.
+    if (width() < 792 || innerHeight() < 554) applyScrollRanges();
     // The program folder is the working folder.
     if (!services.programFolder().isEmpty()) QDir::setCurrent(services.programFolder());
     editor_.startValues();
@@ -73,7 +84,7 @@ void frmmap5::Form_Load() {
     m.mnuwakunasi->setEnabled(false);
     rotationChanged(0);
     // The thinnest line is marked; the free line is the current tool.
-    choosers::markThickness(ui_.futosaPanel, 0, 1.0);
+    choosers::markThickness(ui_.futosaPanel, 0, kPanelK);
     ui_.picfutosa->update();
     ui_.VScroll1->setVisible(true);
     setPaletteBorders(ui_.imgtool[0]);
@@ -86,6 +97,8 @@ void frmmap5::closeEvent(QCloseEvent* e) {
         return;
     }
     ending_ = true;
+    // A clean end: the map's recovery copy is not wanted any more.
+    editor_.recovery().endCleanly();
     e->accept();
     // Every other window of the program closes with it, without further questions.
     QApplication::closeAllWindows();
@@ -189,7 +202,8 @@ void frmmap5::popupRequested(CanvasPopup popup) {
         break;
     }
     ui_.lastPopup = menu;
-    if (menu) menu->popup(QCursor::pos());
+    // At the press that asked for it: a finger's long press moves no mouse pointer.
+    if (menu) menu->popup(ui_.picmain->pressedAt());
 }
 
 void frmmap5::stampScaleChanged(int index) { markScale(index); }

@@ -8,12 +8,15 @@
 #include "editor/MapEditor.h"
 #include "files/MapFiles.h"
 #include "files/frmhyojiHost.h"
+#include "platform/WindowFit.h"
 
 #include <QMainWindow>
 #include <QPointer>
 
+class LoadingIndicator;
 class frmstamp;
 class frmuser;
+class ScreenFit;
 
 class frmmap5 : public QMainWindow, private EditorListener {
     Q_OBJECT
@@ -27,14 +30,26 @@ public:
     frmuser* userStampWindow() const;
     frmstamp* bigStampWindow() const;
     MapFiles& files() { return files_; }
+    // "よみこみちゅう…" while an opened picture is read.
+    LoadingIndicator* loadingIndicator() const { return loading_; }
     frmhyojiHost& fullView() { return fullView_; }
+    // At start: the maps earlier runs left unsaved are offered back, and overwrite
+    // save follows a map put back.
+    void offerRecovery();
 
-    // Layout.
+    // Layout: set_form once at load; set_cont places a control at the palette's scale.
     void set_form();
     void set_cont(QWidget* cont, int width, int height, int left, int top);
-    // Inner height of the window below the menu bar, and the panel scale factor k.
+    // Inner height of the window below the menu bar.
     int innerHeight() const;
-    double panelK() const;
+    // The palette, the buttons on it and the stamp panels are laid out at this scale:
+    // 1 where the window's inner height holds the palette's 530 pixels, else as much
+    // as it does hold. The canvas is never scaled.
+    DesignScale paletteScale() const { return scale_; }
+    // Where the canvas's left edge stands with the horizontal bar at 0: right of the palette.
+    int canvasHome() const;
+    // The window's place and size on the screen.
+    ScreenFit* screenFit() const { return fit_; }
 
 protected:
     void closeEvent(QCloseEvent* e) override;
@@ -55,6 +70,12 @@ private:
 
     void Form_Load();
     void createControls();
+    // Every control of the palette and the stamp panels at the palette's scale, the
+    // canvas right of the palette.
+    void placeControls();
+    // The palette's scale for the window's inner height now, and its layout following it.
+    DesignScale paletteScaleNow() const;
+    void followWindowSize();
     void connectControls();
     void connectLineSettings();
     void connectStampPalette();
@@ -102,6 +123,10 @@ private:
     void markPasteItem();
     void mnugazou_Click();
 
+    // The option panels are drawn at their own size and shown at the palette's scale,
+    // so their marks and hit tests never scale within them.
+    static constexpr double kPanelK = 1.0;
+
     MapEditor editor_;
     MainControls ui_;
     QPointer<frmuser> userWindow_;
@@ -109,5 +134,8 @@ private:
     MapFiles files_{editor_};
     frmhyojiHost fullView_{editor_, this};
     QSize rangedCanvas_{640, 480}; // the canvas size the scroll ranges were set for
+    DesignScale scale_;
+    ScreenFit* fit_ = nullptr;
+    LoadingIndicator* loading_ = nullptr;
     bool ending_ = false;
 };

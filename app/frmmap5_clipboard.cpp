@@ -37,8 +37,10 @@ void frmmap5::markFrameItems() {
         if (a->isEnabled() != framed) a->setEnabled(framed);
 }
 
+// Follows every clipboard change with what its holder announced, as last heard:
+// it never waits on another program, however slow that one is to answer.
 void frmmap5::markPasteItem() {
-    ui_.menus.mnupaste->setEnabled(editor_.services().clipboardHasImage());
+    ui_.menus.mnupaste->setEnabled(MapClipboard(editor_).pasteOffered());
 }
 
 void frmmap5::clipboardChanged() {

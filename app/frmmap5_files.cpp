@@ -1,10 +1,12 @@
 // The map's files and output on the main window: open, the two saves, print, the
 // full view, the clipboard copy and the map size dialog, each wired to its file
-// command; and the scroll ranges, which follow every size change.
+// command; the map put back from its recovery copy; and the scroll ranges, which
+// follow every size change.
 #include "app/frmmap5.h"
 
 #include "canvas/ScrollRanges.h"
 #include "files/frmookisa.h"
+#include "platform/LoadingIndicator.h"
 
 #include <QResizeEvent>
 
@@ -15,11 +17,11 @@ void frmmap5::connectFiles() {
     ui_.cmdyobikomu->setToolTip(QStringLiteral("絵（地図）をよびこむ。"));
     ui_.cmdhyoji->setToolTip(QStringLiteral("地図を見る"));
 
-    // Opening and saving decide whether overwrite save is offered.
-    auto open = [this] {
-        files_.yomikomu();
-        ui_.menus.mnuuwagaki->setEnabled(files_.uwagakiEnabled());
-    };
+    // Opening and saving decide whether overwrite save is offered; an opened picture
+    // is read on a worker and decides once it has become the map.
+    auto open = [this] { files_.yomikomu(); };
+    files_.setOpenedListener([this] { ui_.menus.mnuuwagaki->setEnabled(files_.uwagakiEnabled()); });
+    loading_ = new LoadingIndicator(files_.load(), this);
     auto saveAs = [this] {
         files_.hozon();
         ui_.menus.mnuuwagaki->setEnabled(files_.uwagakiEnabled());
@@ -43,6 +45,11 @@ void frmmap5::connectFiles() {
             [this] { frmookisa::showModal(editor_, files_, this); });
 }
 
+void frmmap5::offerRecovery() {
+    if (editor_.recovery().offerLeftCopies()) files_.mapRestored();
+    ui_.menus.mnuuwagaki->setEnabled(files_.uwagakiEnabled());
+}
+
 void frmmap5::applyScrollRanges() {
     rangedCanvas_ = editor_.mapSize();
     const QSize client(width(), innerHeight());
@@ -53,6 +60,7 @@ void frmmap5::applyScrollRanges() {
 
 void frmmap5::resizeEvent(QResizeEvent* e) {
     QMainWindow::resizeEvent(e);
+    followWindowSize();
     // The start-up layout keeps its own ranges; a later resize changes what fits.
     if (e->oldSize().isValid() && e->oldSize() != e->size()) applyScrollRanges();
 }

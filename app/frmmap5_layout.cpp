@@ -1,16 +1,26 @@
-// Creating the main window's controls and placing them at their fixed places.
+// Creating the main window's controls and placing them at their fixed places,
+// at the palette's scale when the window is too low for them.
 #include "app/frmmap5.h"
 
+#include "canvas/ScrollRanges.h"
 #include "editor/ToolChoice.h"
 #include "lines/Choosers.h"
-
-#include <QFile>
+#include "platform/TouchHold.h"
 
 namespace {
 
-QPixmap art(const QString& name) {
-    const QString path = QStringLiteral(":/icons/%1.png").arg(name);
-    return QFile::exists(path) ? QPixmap(path) : QPixmap();
+// A palette picture, with its renderings at two and three times the size for
+// screens scaled to 150 % and more.
+QIcon art(const QString& name) {
+    QIcon icon;
+    for (const char* suffix : {"", "@2x", "@3x"}) {
+        const QString path = QStringLiteral(":/icons/%1%2.png").arg(name, QLatin1String(suffix));
+        // Kept by its size in pixels: the icon picks the one a button needs on its screen.
+        QImage picture(path);
+        picture.setDevicePixelRatio(1);
+        if (!picture.isNull()) icon.addPixmap(QPixmap::fromImage(picture));
+    }
+    return icon;
 }
 
 void setBack(QWidget* w, QRgb colour) {
@@ -20,9 +30,9 @@ void setBack(QWidget* w, QRgb colour) {
     w->setPalette(p);
 }
 
-void setPointSize(QWidget* w, int points, bool bold = false) {
+void setPointSize(QWidget* w, double points, bool bold = false) {
     QFont f = w->font();
-    f.setPointSize(points);
+    f.setPointSizeF(points);
     f.setBold(bold);
     w->setFont(f);
 }
@@ -120,15 +130,11 @@ void frmmap5::createControls() {
     ui_.lbl0 = new LabelButton(QStringLiteral("×"), ui_.picstampmain);
     ui_.lbl0->setBackColor(0x0000FF);
     ui_.lbl0->setToolTip(QStringLiteral("しまう"));
-    setPointSize(ui_.lbl0, 8, true);
     for (int i = 0; i < 11; ++i) {
         auto* l = new LabelButton(QString(), ui_.picstampmain);
         l->setBackColor(kCategoryColours[i]);
         l->setSingleBorder(true);
-        QFont f(QStringLiteral("ＭＳ Ｐゴシック"));
-        f.setPointSize(9);
-        f.setBold(true);
-        l->setFont(f);
+        l->setFont(QFont(QStringLiteral("ＭＳ Ｐゴシック")));
         l->setAlignment((i >= 7 && i <= 9) ? (Qt::AlignLeft | Qt::AlignVCenter) : Qt::AlignCenter);
         ui_.lbl1[size_t(i)] = l;
     }
@@ -138,7 +144,6 @@ void frmmap5::createControls() {
     ui_.lblkesu = new LabelButton(QStringLiteral("×"), ui_.picstampdai);
     ui_.lblkesu->setBackColor(0x0000FF);
     ui_.lblkesu->setToolTip(QStringLiteral("しまう"));
-    setPointSize(ui_.lblkesu, 8, true);
     for (int k = 0; k < 2; ++k) {
         ui_.picstamp[size_t(k)] = new StampSheetView(ui_.picstampdai);
         ui_.picstamp[size_t(k)]->hide();
@@ -148,7 +153,6 @@ void frmmap5::createControls() {
         auto* l = new LabelButton(QString::fromUtf8(scaleCaptions[i]), ui_.picstampdai);
         l->setBackColor(i == 1 ? 0xFFFF00 : 0xFFFFFF);
         l->setSingleBorder(true);
-        setPointSize(l, 8);
         ui_.lblookisa[size_t(i)] = l;
     }
     ui_.lblookisa[1]->setToolTip(QStringLiteral("おおきさをかえる"));
@@ -158,27 +162,52 @@ void frmmap5::createControls() {
     ui_.imgright = new ImageButton(ui_.picstampdai);
     ui_.imgright->setPicture(art(QStringLiteral("right")));
     ui_.imgright->setToolTip(QStringLiteral("スタンプをかえる"));
+
+    // A finger or a pen held still on the canvas or a tool acts as the right button.
+    TouchHold::attach(ui_.picmain);
+    for (ImageButton* b : ui_.imgtool)
+        TouchHold::attach(b);
 }
 
 void frmmap5::set_cont(QWidget* cont, int width, int height, int left, int top) {
-    cont->setGeometry(left, top, width, height);
+    cont->setGeometry(scale_.rect(left, top, width, height));
+}
+
+int frmmap5::canvasHome() const {
+    return scale_.px(scrollranges::kCanvasHome);
 }
 
 void frmmap5::set_form() {
-    // The palette, the canvas and the scroll ranges.
-    set_cont(ui_.pictool, 78, 530, 0, 0);
-    set_cont(ui_.picmain, editor_.mapSize().width(), editor_.mapSize().height(), 78, 0);
-    set_cont(ui_.HScroll1, 72, 22, 0, 498);
+    // The scroll ranges, the choosers without markers and the categories' captions;
+    // placeControls places everything at the palette's scale.
     ui_.HScroll1->setRange(-76, 76);
     ui_.VScroll1->setRange(0, 130);
+    placeControls();
+    choosers::draw_picwide(ui_.futosaPanel);
+    for (int i = 0; i < 11; ++i)
+        ui_.lbl1[size_t(i)]->setText(QString::fromUtf8(kStartCaptions[i]));
+    choosers::draw_roadwidth(ui_.roadPanel);
+    // The panels stack above the canvas.
+    ui_.picmain->lower();
+    ui_.pictool->raise();
+    ui_.picstampdai->raise();
+    ui_.picstampmain->raise();
+}
+
+void frmmap5::placeControls() {
+    // The palette and the canvas right of it, where the scroll bars have put it.
+    set_cont(ui_.pictool, 78, 530, 0, 0);
+    ui_.picmain->setGeometry(canvasHome() - ui_.HScroll1->value(), -ui_.VScroll1->value(),
+                             editor_.mapSize().width(), editor_.mapSize().height());
+    set_cont(ui_.HScroll1, 72, 22, 0, 498);
     // The road width panel, the tool images and the thickness panel.
     set_cont(ui_.picroadwidth, 72, 72, 0, 252);
     for (int i = 0; i < 12; ++i) set_cont(ui_.imgtool[size_t(i)], 36, 36, 36 * (i % 2), 36 * (i / 2));
     set_cont(ui_.imgcolor, 36, 36, 0, 216);
     set_cont(ui_.imgundo, 36, 36, 36, 216);
     set_cont(ui_.picfutosa, 72, 72, 0, 252);
-    // The thickness grid without a marker.
-    choosers::draw_picwide(ui_.futosaPanel);
+    for (SurfaceView* panel : {ui_.picfutosa, ui_.picroadwidth})
+        panel->setScale(scale_.s);
     // The railway labels over the thickness panel, the small images and the buttons.
     set_cont(ui_.lbljr, 72, 36, 0, 0);
     set_cont(ui_.lblsitetu, 72, 36, 0, 36);
@@ -194,14 +223,15 @@ void frmmap5::set_form() {
     // The stamp category panel.
     set_cont(ui_.picstampmain, 76, 372, 74, 0);
     set_cont(ui_.lbl0, 70, 12, 0, 0);
-    for (int i = 0; i < 11; ++i) {
+    for (int i = 0; i < 11; ++i)
         set_cont(ui_.lbl1[size_t(i)], 70, 32, 0, 12 + 32 * i);
-        ui_.lbl1[size_t(i)]->setText(QString::fromUtf8(kStartCaptions[i]));
-    }
     // The stamp window with its sheets, scale labels and arrows.
     set_cont(ui_.picstampdai, 69, 406, 78, 0);
     set_cont(ui_.lblkesu, 68, 12, 0, 0);
-    for (QWidget* sheet : ui_.picstamp) set_cont(sheet, 726, 332, 0, 12);
+    for (StampSheetView* sheet : ui_.picstamp) {
+        set_cont(sheet, 726, 332, sheet->left(), 12);
+        sheet->setScale(scale_.s);
+    }
     set_cont(ui_.lblookisa[0], 34, 14, 0, 344);
     set_cont(ui_.lblookisa[1], 34, 14, 34, 344);
     set_cont(ui_.lblookisa[2], 34, 14, 0, 358);
@@ -209,17 +239,18 @@ void frmmap5::set_form() {
     set_cont(ui_.imgleft, 34, 32, 0, 374);
     set_cont(ui_.imgright, 34, 32, 34, 374);
     // Font sizes.
-    for (QPushButton* b : {ui_.cmdyobikomu, ui_.cmdsimau, ui_.cmdinsatu, ui_.cmdend}) setPointSize(b, 14);
-    setPointSize(ui_.cmdhyoji, 12);
-    setPointSize(ui_.lblsitetu, 16, true);
-    setPointSize(ui_.lbljr, 16, true);
-    setPointSize(ui_.lblclear, 14, true);
-    // The road widths without a marker; the panels stack above the canvas.
-    choosers::draw_roadwidth(ui_.roadPanel);
-    ui_.picmain->lower();
-    ui_.pictool->raise();
-    ui_.picstampdai->raise();
-    ui_.picstampmain->raise();
+    for (QPushButton* b : {ui_.cmdyobikomu, ui_.cmdsimau, ui_.cmdinsatu, ui_.cmdend})
+        setPointSize(b, scale_.points(14));
+    setPointSize(ui_.cmdhyoji, scale_.points(12));
+    setPointSize(ui_.lblsitetu, scale_.points(16), true);
+    setPointSize(ui_.lbljr, scale_.points(16), true);
+    setPointSize(ui_.lblclear, scale_.points(14), true);
+    for (LabelButton* l : ui_.lbl1)
+        setPointSize(l, scale_.points(9), true);
+    for (LabelButton* l : {ui_.lbl0, ui_.lblkesu})
+        setPointSize(l, scale_.points(8), true);
+    for (LabelButton* l : ui_.lblookisa)
+        setPointSize(l, scale_.points(8));
 }
 
 void frmmap5::connectControls() {
@@ -235,8 +266,8 @@ void frmmap5::connectControls() {
     // Scroll bars shift the canvas inside the window.
     connect(ui_.VScroll1, &QScrollBar::valueChanged, this, [this](int v) { ui_.picmain->move(ui_.picmain->x(), -v); });
     connect(ui_.HScroll1, &QScrollBar::valueChanged, this, [this](int v) {
-        // Measured from the canvas's home at 78, so the range stays 2 to 154 whatever
-        // height the window is given.
-        ui_.picmain->move(78 - v, ui_.picmain->y());
+        // Measured from the canvas's home right of the palette (78 at its designed
+        // size), so the range stays the same whatever height the window is given.
+        ui_.picmain->move(canvasHome() - v, ui_.picmain->y());
     });
 }

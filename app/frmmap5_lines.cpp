@@ -56,7 +56,7 @@ void frmmap5::connectLineSettings() {
 
 void frmmap5::picfutosa_MouseDown(int button, float x, float y) {
     if (button != PointerEvent::Left) return;
-    const double k = panelK();
+    const double k = kPanelK;
     choosers::draw_picwide(ui_.futosaPanel);
     // A press outside the grid keeps the thickness but still marks it again.
     LineCommands(editor_).chooseThickness(choosers::thicknessAt(x, y, k));
@@ -66,7 +66,7 @@ void frmmap5::picfutosa_MouseDown(int button, float x, float y) {
 
 void frmmap5::picroadwidth_MouseDown(int button, float y) {
     if (button != PointerEvent::Left) return;
-    const double k = panelK();
+    const double k = kPanelK;
     choosers::draw_roadwidth(ui_.roadPanel);
     LineCommands(editor_).chooseRoadWidth(choosers::roadWidthAt(y, k));
     choosers::markRoadWidth(ui_.roadPanel, editor_.lines().roadwidth, k);
@@ -76,7 +76,7 @@ void frmmap5::picroadwidth_MouseDown(int button, float y) {
 void frmmap5::mnusenhenko_Click() {
     const LineCommands::LineKindMenu menu = LineCommands(editor_).openLineKindMenu();
     choosers::draw_picwide(ui_.futosaPanel);
-    choosers::markThickness(ui_.futosaPanel, 0, panelK());
+    choosers::markThickness(ui_.futosaPanel, 0, kPanelK);
     ui_.picfutosa->update();
 
     MainMenus& m = ui_.menus;

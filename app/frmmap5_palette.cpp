@@ -37,7 +37,7 @@ void frmmap5::imgtool_MouseUp(int index, int button) {
     if (panels.roadWidthPanel) {
         ui_.picroadwidth->show();
         choosers::draw_roadwidth(ui_.roadPanel);
-        choosers::markRoadWidth(ui_.roadPanel, editor_.lines().roadwidth, panelK());
+        choosers::markRoadWidth(ui_.roadPanel, editor_.lines().roadwidth, kPanelK);
         ui_.picroadwidth->update();
     } else {
         ui_.picroadwidth->hide();
@@ -51,12 +51,12 @@ void frmmap5::imgtool_MouseUp(int index, int button) {
 // A tool with a variant shows the variant's icon while it is on.
 void frmmap5::showVariantIcons() {
     for (int i = 0; i < kPaletteTools; ++i) {
-        const QPixmap& variant = ui_.variantIcons[size_t(i)];
+        const QIcon& variant = ui_.variantIcons[size_t(i)];
         if (variant.isNull()) continue;
         ImageButton* img = ui_.imgtool[size_t(i)];
-        QPixmap& normal = ui_.normalIcons[size_t(i)];
+        QIcon& normal = ui_.normalIcons[size_t(i)];
         if (normal.isNull()) normal = img->picture();
-        const QPixmap& want = editor_.toolVariantOn(paletteTool(i)) ? variant : normal;
+        const QIcon& want = editor_.toolVariantOn(paletteTool(i)) ? variant : normal;
         if (img->picture().cacheKey() != want.cacheKey()) img->setPicture(want);
     }
 }

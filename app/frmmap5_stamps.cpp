@@ -19,13 +19,19 @@ const char* const kSheet1Captions[11] = {"生き物1",  "生き物2",  "花",   
                                          "国のはた", "矢印",     "ひょうしき", "グッズ１",
                                          "グッズ２", "ふうけい", "もよう"};
 
+// The sheet as the stamp window shows it where the screen has the pixels for it.
+QImage sharperSheet(int k) {
+    return QImage(QStringLiteral(":/stamps/stamp%1@2x.png").arg(k))
+        .convertToFormat(QImage::Format_RGB32);
+}
+
 } // namespace
 
 void frmmap5::connectStampPalette() {
     const StampPictures& pictures = editor_.stampPictures();
     for (size_t k = 0; k < 2; ++k) {
         StampSheetView* sheet = ui_.picstamp[k];
-        sheet->setPicture(pictures.picstamp[k]);
+        sheet->setPicture(pictures.picstamp[k], sharperSheet(int(k)));
         // Exactly two columns show: none of the next column peeks in at the right.
         sheet->setViewWidth(kColumnPair);
         connect(sheet, &StampSheetView::pressed, this,
@@ -57,19 +63,19 @@ void frmmap5::lbl1_Click(int i) {
     ui_.picstampdai->raise();
     sheet->show();
     ui_.picstampmain->hide();
-    if (i >= 0 && i <= 10) sheet->move(-kColumnPair * i, sheet->y());
+    if (i >= 0 && i <= 10) sheet->setLeft(-kColumnPair * i);
 }
 
 void frmmap5::imgleft_Click() {
     StampCommands(editor_).chooseStampTool();
     StampSheetView* sheet = ui_.picstamp[size_t(editor_.currentSheet())];
-    if (sheet->x() < 0) sheet->move(sheet->x() + kColumnPair, sheet->y());
+    if (sheet->left() < 0) sheet->setLeft(sheet->left() + kColumnPair);
 }
 
 void frmmap5::imgright_Click() {
     StampCommands(editor_).chooseStampTool();
     StampSheetView* sheet = ui_.picstamp[size_t(editor_.currentSheet())];
-    if (sheet->x() > kLastPage) sheet->move(sheet->x() - kColumnPair, sheet->y());
+    if (sheet->left() > kLastPage) sheet->setLeft(sheet->left() - kColumnPair);
 }
 
 void frmmap5::picstamp_MouseDown(int button, float x, float y) {
@@ -90,5 +96,5 @@ void frmmap5::mnustampchange_Click() {
     // The new sheet starts on its first two columns with its first cell framed.
     ui_.picstamp[now]->setFrame(QPointF(0, 0));
     ui_.picstamp[now]->setFrameVisible(true);
-    ui_.picstamp[now]->move(0, ui_.picstamp[now]->y());
+    ui_.picstamp[now]->setLeft(0);
 }

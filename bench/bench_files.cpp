@@ -44,6 +44,7 @@ struct Files {
         services.fileAnswers.push_back(map);
         services.messageAnswers.push_back(Services::Answer::Yes);
         files.yomikomu();
+        files.load().wait();
     }
     QByteArray plainRead() const {
         QFile f(map);
@@ -65,6 +66,7 @@ struct Files {
     void open() {
         services.fileAnswers.push_back(map);
         files.yomikomu();
+        files.load().wait();
     }
     void save() {
         services.fileAnswers.push_back(copy);

@@ -23,6 +23,7 @@ public:
     virtual void stampScaleChanged(int) {}
     // The stamp turn changed (quarter turns 0..3).
     virtual void rotationChanged(int) {}
-    // The system clipboard's content changed (this program's copy or another's).
+    // The system clipboard's content changed (this program's copy or another's),
+    // or a paste learnt more of it.
     virtual void clipboardChanged() {}
 };

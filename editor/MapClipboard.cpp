@@ -22,7 +22,7 @@ QImage opaque(const QImage& picture) {
 MapClipboard::EditMenu MapClipboard::menu() const {
     EditMenu m;
     m.cut = m.copy = m.del = selection().has_value();
-    m.paste = services().clipboardHasImage();
+    m.paste = pasteOffered();
     return m;
 }
 
@@ -82,10 +82,31 @@ void MapClipboard::remove() {
     canvas().refresh();
 }
 
+bool MapClipboard::pasteOffered() const {
+    if (ClipboardPicture::formatToFetch(services().clipboardFormats()).isEmpty()) return false;
+    // A picture fetched once and found too large stays refused until the clipboard
+    // changes, so the item does not offer what it cannot do.
+    const std::optional<QSize> known = services().clipboardPictureSize();
+    return !known || picturelimits::pictureAllowed(*known);
+}
+
 void MapClipboard::paste() {
     // Without a picture there is nothing to place: no stale buffer is dragged about.
-    if (!services().clipboardHasImage()) return;
-    pasteImage(services().clipboardImage());
+    if (!pasteOffered()) return;
+    const ClipboardPicture got = services().clipboardPicture(kPasteWait);
+    // What the fetch learnt (a size over the limit) changes what the item offers.
+    tell([](EditorListener& l) { l.clipboardChanged(); });
+    if (got.result == ClipboardPicture::Result::Picture && !got.tooLarge()) {
+        pasteImage(got.image);
+        return;
+    }
+    refusePaste(got.tooLarge() ? QStringLiteral("えが 大きすぎます。")
+                               : QStringLiteral("コピーした えが とどきません。"));
+}
+
+void MapClipboard::refusePaste(const QString& reason) {
+    services().messageBox(QStringLiteral("はりつけられませんでした。") + QChar(13) + reason,
+                          QStringLiteral("はりつけ"), Services::Buttons::Ok);
 }
 
 void MapClipboard::pasteImage(const QImage& picture) {

@@ -9,6 +9,7 @@
 
 #include <QImage>
 #include <QRect>
+#include <chrono>
 #include <optional>
 
 class MapClipboard : private EditorCommand {
@@ -39,9 +40,16 @@ public:
     void cut();
     void remove();
 
-    // The clipboard's picture; nothing at all when it holds none or one over the
-    // size limit.
+    // "はりつけ(&P)" may paste: the clipboard's holder announces a picture that is
+    // not known to be over the size limit. Asks nobody, so it is cheap enough to
+    // follow every clipboard change.
+    bool pasteOffered() const;
+    // The clipboard's picture into paste placement, waiting at most kPasteWait for
+    // the program that holds it. A picture that does not come, is no picture, or
+    // is over the size limit is refused with a message, the map left as it was;
+    // nothing happens while no picture is offered.
     void paste();
+    static constexpr std::chrono::milliseconds kPasteWait{3000};
     // Paste placement of this picture: tool state 14, the map kept in picback, the
     // picture in piccopy drawn at (1, 1) and framed at (0, 0). A null picture, or
     // one over the size limit, does nothing.
@@ -52,4 +60,6 @@ private:
     void copyToClipboard(const QRect& part);
     // The selection made white on the map.
     void whiteHole(const QRect& part);
+    // Tells the child why the clipboard's picture was not pasted.
+    void refusePaste(const QString& reason);
 };

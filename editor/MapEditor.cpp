@@ -19,11 +19,13 @@ MapEditor::MapEditor(Services& services) : services_(services), canvas_(map_, li
     st.bigstamp = sheetArt(QStringLiteral("bigstamp"));
     st.bigstampm = sheetArt(QStringLiteral("bigstampmask"));
     canvas_.setHost(this);
+    saved_.setObserver([this] { recovery_.mapNews(); });
     services_.setClipboardListener(
         [this] { tell([](EditorListener& l) { l.clipboardChanged(); }); });
 }
 
 MapEditor::~MapEditor() {
+    saved_.setObserver({});
     services_.setClipboardListener({});
     canvas_.setHost(nullptr);
 }
@@ -52,6 +54,7 @@ void MapEditor::startValues() {
 
 void MapEditor::refresh() {
     saved_.checkSaved();
+    recovery_.mapNews();
     tell([](EditorListener& l) { l.canvasChanged(); });
 }
 
@@ -61,6 +64,7 @@ void MapEditor::outlinesChanged() {
 
 void MapEditor::canvasResized() {
     saved_.checkSaved();
+    recovery_.mapNews();
     tell([](EditorListener& l) { l.canvasResized(); });
 }
 

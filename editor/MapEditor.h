@@ -3,14 +3,15 @@
 // hub that passes the canvas's news and the commands' own on to every window.
 // Windows read the queries below and give commands through the command classes
 // (ToolChoice, EditCommands, LineCommands, StampCommands, UserStampCommands,
-// BigStampCommands, MapClipboard, MapFiles), which alone change the map. Links Qt
-// Gui only.
+// BigStampCommands, MapClipboard, MapFiles, MapRecovery), which alone change the
+// map; the recovery copy hears of every change. Links Qt Gui only.
 #pragma once
 
 #include "canvas/Canvas.h"
 #include "canvas/CanvasHost.h"
 #include "canvas/MapState.h"
 #include "editor/EditorListener.h"
+#include "editor/MapRecovery.h"
 #include "editor/MapTextHost.h"
 #include "editor/SavedState.h"
 #include "lines/LineSettings.h"
@@ -38,6 +39,8 @@ public:
     // The saved flag, the map's file and the exit question.
     SavedState& saved() { return saved_; }
     const SavedState& saved() const { return saved_; }
+    // The recovery copy of the unsaved map: started by the program, idle otherwise.
+    MapRecovery& recovery() { return recovery_; }
     // What the canvas widget drives.
     CanvasInput& input() { return canvas_; }
 
@@ -72,5 +75,6 @@ private:
     Canvas canvas_;
     SavedState saved_{canvas_, services_};
     MapTextHost textHost_{*this};
+    MapRecovery recovery_{*this};
     std::vector<EditorListener*> listeners_;
 };

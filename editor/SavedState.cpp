@@ -6,11 +6,13 @@
 void SavedState::setHozonflag(int flag) {
     hozonflag_ = flag;
     savedMap_ = flag == -1 ? canvas_.picmain().image() : QImage();
+    if (observer_) observer_();
 }
 
 void SavedState::setMappath(const QString& path, bool overwritable) {
     mappath_ = path;
     overwritable_ = overwritable;
+    if (observer_) observer_();
 }
 
 // The saved picture shares its pixels with the canvas until the canvas draws, so the

@@ -1,11 +1,13 @@
 // Whether the map is saved: the flag hozonflag ("hozonflag", saved flag), -1 once
 // the map was saved and not changed since; the map's file mappath, the one
 // overwrite save writes, and whether it may; and the exit question, asked only
-// while the map is not saved.
+// while the map is not saved. An observer hears of every change of the flag or
+// the file (the recovery copy follows them).
 #pragma once
 
 #include <QImage>
 #include <QString>
+#include <functional>
 
 class Canvas;
 class Services;
@@ -33,6 +35,9 @@ public:
     // The exit question; true when the program may end.
     bool mayExit();
 
+    // Told after each change of the flag or the map's file (one observer).
+    void setObserver(std::function<void()> observer) { observer_ = std::move(observer); }
+
 private:
     const Canvas& canvas_;
     Services& services_;
@@ -40,4 +45,5 @@ private:
     QImage savedMap_; // the map as last saved, while hozonflag_ is -1
     QString mappath_;
     bool overwritable_ = false;
+    std::function<void()> observer_;
 };

@@ -84,18 +84,31 @@ void UserStampCommands::loadSlots() {
 
 bool UserStampCommands::make(int slot) {
     if (!validSlot(slot)) return false;
-    Services& s = services();
     Services::FileRequest request;
     request.filter = QStringLiteral("アイコンファイル|*.ico|ビットマップ|*.bmp|gifファイル|*.gif");
     request.overwritePrompt = false;
     // An empty name is a cancel too: nothing may be cleared or written for it.
-    const auto chosen = s.chooseFileToOpen(request);
+    const auto chosen = services().chooseFileToOpen(request);
     if (!chosen || chosen->isEmpty()) return false;
-    const auto source = usp::loadSource(*chosen);
-    if (!source) return false;
+    const QString path = *chosen;
+    load_.start(
+        [path](const LoadStop& stop) -> std::optional<picturefile::Picture> {
+            auto source = usp::loadSource(path, &stop);
+            if (!source) return std::nullopt;
+            const QSize size = source->size();
+            return picturefile::Picture{std::move(*source), size};
+        },
+        [this, slot](std::optional<picturefile::Picture> source) {
+            const bool made = source && makeFrom(slot, source->image);
+            if (made_) made_(slot, made);
+        });
+    return true;
+}
 
+bool UserStampCommands::makeFrom(int slot, const QImage& source) {
+    Services& s = services();
     // The new stamp is made in memory first.
-    const QImage stamp = usp::stampFrom(*source);
+    const QImage stamp = usp::stampFrom(source);
     const QImage black = usp::blacksakusei(stamp);
     const QString folder = dataFolder(s);
     const QDir dir(folder);

@@ -3,6 +3,7 @@
 #include "editor/EditCommands.h"
 #include "files/WmfPlayer.h"
 #include "platform/FileReplacement.h"
+#include "platform/LoadStop.h"
 #include "platform/PictureFile.h"
 #include "platform/PictureLimits.h"
 #include "platform/vbmath.h"
@@ -37,32 +38,73 @@ QString reasonOf(picturefile::SaveError e) {
 } // namespace
 
 MapFiles::MapFiles(MapEditor& editor) : EditorCommand(editor) {
-    Services& services = editor.services();
-    picturefile::setMetafilePlayer(
-        [&services](const QByteArray& bytes) { return playWmf(bytes, services.screenDpi()); });
+    // Metafiles are drawn at the screen's resolution (asked when opening, on the event
+    // thread), only the part the canvas can hold.
+    picturefile::setMetafilePlayer([](const QByteArray& bytes, const picturefile::Options& o) {
+        WmfLimits limits;
+        limits.drawn = o.keep;
+        limits.stop = o.stop;
+        return playWmfPicture(bytes, o.metafileDpi, limits);
+    });
+}
+
+MapFiles::InDialog::InDialog(MapFiles& f) : files(f) {
+    ++files.dialogs_;
+}
+
+MapFiles::InDialog::~InDialog() {
+    if (--files.dialogs_ > 0 || !files.waiting_) return;
+    auto [path, picture] = std::move(*files.waiting_);
+    files.waiting_.reset();
+    files.place(path, std::move(picture));
 }
 
 void MapFiles::yomikomu() {
     Services& services = EditorCommand::services();
-    dialogName_.clear();
-    const auto chosen = services.chooseFileToOpen(
-        {QStringLiteral(
-             "ビットマップ|*.bmp|メタファイル|*.wmf|gifファイル|*.gif|ｊｐｇファイル|*.jpg"),
-         QString(), QString(), false, QString()});
+    std::optional<QString> chosen;
+    {
+        InDialog dialog(*this);
+        dialogName_.clear();
+        chosen = services.chooseFileToOpen(
+            {QStringLiteral(
+                 "ビットマップ|*.bmp|メタファイル|*.wmf|gifファイル|*.gif|ｊｐｇファイル|*.jpg"),
+             QString(), QString(), false, QString()});
+        // Another picture replaces the one read or waiting.
+        if (chosen && !chosen->isEmpty()) waiting_.reset();
+    }
     if (!chosen || chosen->isEmpty()) return;
     dialogName_ = *chosen;
     // What a save killed before its rename left beside this map goes now.
     FileReplacement::tidyBeside(*chosen);
+    picturefile::Options options;
+    options.keep = picturelimits::kMaxCanvas;
+    options.metafileDpi = services.screenDpi();
+    const QString path = *chosen;
     // A picture that cannot be read changes nothing and says nothing.
-    const std::optional<QImage> picture = picturefile::load(*chosen);
-    if (!picture) return;
+    load_.start(
+        [path, options](const LoadStop& stop) mutable {
+            options.stop = &stop;
+            return picturefile::load(path, options);
+        },
+        [this, path](std::optional<picturefile::Picture> picture) {
+            if (!picture) return;
+            if (dialogs_ > 0)
+                waiting_.emplace(path, std::move(*picture));
+            else
+                place(path, std::move(*picture));
+        });
+}
 
+void MapFiles::place(const QString& path, picturefile::Picture picture) {
+    Services& services = EditorCommand::services();
     Canvas& c = canvas();
-    // The tools let go of the old map first (a paste being placed ends, and a pending
-    // curve with it), so that nothing of it comes back with the next move.
+    // A stroke the child is drawing ends as drawn; then the tools let go of the old
+    // map (a paste being placed ends, and a pending curve with it), so that nothing
+    // of it comes back with the next move.
+    c.endStroke();
     c.mapReplaced();
 
-    const QSize size = picture->size();
+    const QSize size = picture.size;
     QSize canvasSize = c.picmain().size();
     if (size.width() > canvasSize.width() || size.height() > canvasSize.height()) {
         const auto answer =
@@ -77,21 +119,22 @@ void MapFiles::yomikomu() {
                       std::clamp(size.height(), picturelimits::kMinCanvasSide, cap.height()));
         }
     }
-    if (size == canvasSize) {
+    if (picture.image.size() == canvasSize) {
         // The picture is the whole new map: taken as it is, without a copy.
-        c.picmain().adopt(*picture);
+        c.picmain().adopt(picture.image);
     } else {
         c.picmain().resize(canvasSize.width(), canvasSize.height());
-        c.picmain().setPicture(*picture);
+        c.picmain().setPicture(picture.image);
     }
     // The backup follows the opened map.
     c.keepBackup();
     // A map showing only part of its picture must not replace the whole picture.
     const bool whole = size.width() <= canvasSize.width() && size.height() <= canvasSize.height();
-    saved().setMappath(*chosen, whole && bmpName(*chosen));
+    saved().setMappath(path, whole && bmpName(path));
     saved().mapChanged();
     c.canvasResized();
     c.refresh();
+    if (opened_) opened_();
 }
 
 bool MapFiles::write(const QString& path) {
@@ -111,6 +154,7 @@ bool MapFiles::write(const QString& path) {
 
 void MapFiles::hozon() {
     Services& services = EditorCommand::services();
+    InDialog dialog(*this);
     dialogName_.clear();
     const auto chosen = services.chooseFileToSave(
         {QStringLiteral("ビットマップ|*.bmp"), QString(), QStringLiteral("bmp"), true, QString()});
@@ -122,6 +166,7 @@ void MapFiles::hozon() {
 
 void MapFiles::uwagaki() {
     if (!uwagakiEnabled()) return;
+    InDialog dialog(*this);
     if (dialogName_.isEmpty()) {
         hozon();
         return;
@@ -146,6 +191,7 @@ QString MapFiles::printJobName() const {
 
 void MapFiles::insatu(FullView& view) {
     Services& services = EditorCommand::services();
+    InDialog dialog(*this);
     const auto copies = services.printDialog();
     if (!copies || *copies < 1) return;
     // The whole map, not the screen's view of it: the printer fits it to the page.
@@ -160,6 +206,7 @@ void MapFiles::insatu(FullView& view) {
 }
 
 void MapFiles::hyoji(FullView& view) {
+    InDialog dialog(*this);
     services().messageBox(QStringLiteral("がめんをクリックするともとにもどるよ。"),
                           QStringLiteral("地図を見る"), Services::Buttons::Ok);
     view.showModal();

@@ -3,6 +3,7 @@
 #include "files/DibDecoder.h"
 #include "files/WmfCharset.h"
 #include "files/WmfFontFace.h"
+#include "platform/LoadStop.h"
 
 #include <QFontMetricsF>
 #include <QGuiApplication>
@@ -76,7 +77,9 @@ enum Function : quint16 {
 };
 
 constexpr int maxSavedStates = 4096;
-constexpr int maxRegionScans = 4096;
+// A region of more rectangles than this is taken as its bounding box: each one makes
+// every later fill and clip slower.
+constexpr int maxRegionRects = 2048;
 
 // A blit's raster operation by the operation index in its top byte.
 QPainter::CompositionMode blitMode(quint32 rop) {
@@ -134,14 +137,9 @@ QPainter::CompositionMode rop2Mode(int rop2) {
 
 // The bitmap of a blit record: a DIB when its first word is a bitmap header size, else an old
 // device bitmap.
-std::optional<DibDecoder::Result> anyBitmap(QByteArrayView bytes) {
-    if (bytes.size() >= 4) {
-        const auto* p = reinterpret_cast<const uchar*>(bytes.data());
-        const quint32 size =
-            quint32(p[0]) | quint32(p[1]) << 8 | quint32(p[2]) << 16 | quint32(p[3]) << 24;
-        if (size == 12 || size == 40 || size == 52 || size == 56 || size == 108 || size == 124)
-            if (auto dib = DibDecoder::decode(bytes)) return dib;
-    }
+std::optional<DibDecoder::Result> anyBitmap(QByteArrayView bytes, const LoadStop* stop) {
+    if (DibDecoder::isDib(bytes))
+        if (auto dib = DibDecoder::decode(bytes, nullptr, stop)) return dib;
     return DibDecoder::decodeDeviceBitmap(bytes);
 }
 
@@ -151,26 +149,37 @@ bool looksLikeWmf(const QByteArray& bytes) {
     return WmfHeader::parse(bytes).has_value();
 }
 
-std::optional<QImage> playWmf(const QByteArray& bytes, double dpi, const WmfLimits& limits) {
+std::optional<picturefile::Picture> playWmfPicture(const QByteArray& bytes, double dpi,
+                                                   const WmfLimits& limits) {
     return WmfPlayer::play(bytes, dpi, limits);
 }
 
-std::optional<QImage> WmfPlayer::play(const QByteArray& bytes, double dpi,
-                                      const WmfLimits& limits) {
+std::optional<QImage> playWmf(const QByteArray& bytes, double dpi, const WmfLimits& limits) {
+    auto picture = WmfPlayer::play(bytes, dpi, limits);
+    if (!picture) return std::nullopt;
+    return std::move(picture->image);
+}
+
+std::optional<picturefile::Picture> WmfPlayer::play(const QByteArray& bytes, double dpi,
+                                                    const WmfLimits& limits) {
     const auto header = WmfHeader::parse(bytes);
     if (!header || !(dpi >= 1 && dpi <= 10000)) return std::nullopt;
     WmfPlayer player(bytes, *header, limits);
-    if (!player.setUp(dpi) || !player.run()) return std::nullopt;
-    return player.image_;
+    if (!player.setUp(dpi)) return std::nullopt;
+    player.run();
+    if (LoadStop::requested(limits.stop)) return std::nullopt;
+    return picturefile::Picture{std::move(player.image_), player.size_};
 }
 
 WmfPlayer::WmfPlayer(const QByteArray& bytes, const WmfHeader& header, const WmfLimits& limits)
-    : bytes_(bytes), header_(header), limits_(limits), objects_(header.objectCount) {}
+    : bytes_(bytes), header_(header), limits_(limits),
+      budget_(limits.budget, limits.maxMilliseconds, limits.stop), objects_(header.objectCount) {}
 
 bool WmfPlayer::setUp(double dpi) {
-    timer_.start();
     dc_.pixelsPerInch = dpi;
+    canDrawText_ = qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr;
     double width = 0, height = 0;
+    bool measured = false;
     if (header_.placeable) {
         if (header_.unitsPerInch == 0) return false;
         const double sx = header_.right - header_.left, sy = header_.bottom - header_.top;
@@ -190,37 +199,74 @@ bool WmfPlayer::setUp(double dpi) {
             if (r->function == SetWindowExt && r->s16(0) != 0 && r->s16(1) != 0)
                 ext = QPointF(r->s16(1), r->s16(0));
         }
-        if (!ext) return false;
-        width = std::abs(ext->x()) * dpi / 96;
-        height = std::abs(ext->y()) * dpi / 96;
-        dc_.windowExt = *ext;
+        if (ext) {
+            width = std::abs(ext->x()) * dpi / 96;
+            height = std::abs(ext->y()) * dpi / 96;
+            dc_.windowExt = *ext;
+        } else {
+            // Nothing gives the size: it is the bounds of what the records draw, a logical
+            // unit a pixel at 96 per inch, as other players show such files.
+            dc_.viewportExt = QPointF(dpi / 96, dpi / 96);
+            const auto bounds = measure();
+            if (!bounds) return false;
+            measured = true;
+            origin_ = QPoint(int(std::floor(bounds->left())), int(std::floor(bounds->top())));
+            width = std::ceil(bounds->right()) - origin_.x();
+            height = std::ceil(bounds->bottom()) - origin_.y();
+        }
     }
     const qint64 w = std::max<qint64>(1, std::llround(width));
     const qint64 h = std::max<qint64>(1, std::llround(height));
     if (w > limits_.maxSide || h > limits_.maxSide || w * h > limits_.maxPixels) return false;
-    image_ = QImage(int(w), int(h), QImage::Format_RGB32);
+    size_ = QSize(int(w), int(h));
+    // Only the part that can be shown is drawn; the rest would be cut away anyway.
+    image_ = QImage(size_.boundedTo(limits_.drawn), QImage::Format_RGB32);
     if (image_.isNull()) return false;
     image_.fill(Qt::white);
-    dc_.viewportExt = QPointF(w, h);
+    pictureRect_ = QRect(origin_, image_.size());
+    if (!measured) dc_.viewportExt = QPointF(w, h);
     // A pen wider than the picture covers it anyway; wider ones only cost stroking time.
     maxPenWidth_ = double(std::max(w, h));
-    canDrawText_ = qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr;
     return true;
 }
 
-bool WmfPlayer::run() {
-    if (!painter_.begin(&image_)) return false;
+std::optional<QRectF> WmfPlayer::measure() {
+    const WmfDcState start = dc_;
+    measuring_ = true;
+    maxPenWidth_ = limits_.maxSide;
+    WmfRecordReader reader(bytes_, header_.recordsAt);
+    for (qint64 n = 0; n < limits_.maxRecords && !budget_.over(); ++n) {
+        const auto r = reader.next();
+        if (!r) break;
+        record(*r);
+    }
+    measuring_ = false;
+    // The play proper starts from the beginning again.
+    dc_ = start;
+    saved_.clear();
+    objects_ = WmfObjectTable(header_.objectCount);
+    clipDirty_ = true;
+    if (bounds_.isNull() || budget_.over()) return std::nullopt;
+    return bounds_;
+}
+
+void WmfPlayer::extend(QRectF box) {
+    box = box.normalized();
+    if (box.isNull()) return;
+    bounds_ = bounds_.isNull() ? box : bounds_.united(box);
+}
+
+void WmfPlayer::run() {
+    if (!painter_.begin(&image_)) return;
+    painter_.translate(-origin_);
     WmfRecordReader reader(bytes_, header_.recordsAt);
     qint64 count = 0;
+    // At the deadline or the record limit the picture stays as drawn so far.
     while (const auto r = reader.next()) {
-        if (++count > limits_.maxRecords || timer_.elapsed() > limits_.maxMilliseconds) {
-            painter_.end();
-            return false;
-        }
+        if (++count > limits_.maxRecords || budget_.over()) break;
         record(*r);
     }
     painter_.end();
-    return true;
 }
 
 void WmfPlayer::record(const Record& r) {
@@ -360,23 +406,35 @@ void WmfPlayer::record(const Record& r) {
         WmfObjectTable::Region reg;
         const int scans = r.u16(5);
         qsizetype at = 11;
-        bool whole = scans <= maxRegionScans;
+        std::vector<QRect> rects;
+        bool whole = true;
         for (int s = 0; whole && s < scans; ++s) {
             const int n = r.u16(at);
-            if (n % 2 || !r.has(at + 3 + n + 1)) {
+            if (n % 2 || !r.has(at + 3 + n + 1) ||
+                qsizetype(rects.size()) + n / 2 > maxRegionRects) {
                 whole = false;
                 break;
             }
             const int top = r.s16(at + 1), bottom = r.s16(at + 2);
             for (int k = 0; k < n; k += 2) {
                 const int left = r.s16(at + 3 + k), right = r.s16(at + 4 + k);
-                reg.region += QRect(QPoint(left, top), QPoint(right - 1, bottom - 1)).normalized();
+                rects.push_back(
+                    QRect(QPoint(left, top), QPoint(right - 1, bottom - 1)).normalized());
             }
             at += 3 + n + 1;
         }
-        if (!whole || scans == 0)
+        if (whole && !rects.empty()) {
+            // Top to bottom, left to right: each rectangle is then added at the end.
+            std::sort(rects.begin(), rects.end(), [](const QRect& a, const QRect& b) {
+                return a.top() != b.top() ? a.top() < b.top() : a.left() < b.left();
+            });
+            for (const QRect& q : rects)
+                reg.region += q;
+        } else {
+            // Its bounds: a region too broken or too fine to follow.
             reg.region =
                 QRect(QPoint(r.s16(7), r.s16(8)), QPoint(r.s16(9) - 1, r.s16(10) - 1)).normalized();
+        }
         createObject(reg);
         break;
     }
@@ -504,10 +562,14 @@ void WmfPlayer::record(const Record& r) {
         arc(r, 2);
         break;
     case SetPixel: {
-        if (!prepare()) break;
         const QPointF p = dc_.map(r.s16(3), r.s16(2));
-        painter_.fillRect(QRectF(std::floor(p.x()), std::floor(p.y()), 1, 1),
-                          ropColour(dc_.colour(r.u32(0))));
+        const QRectF pixel(std::floor(p.x()), std::floor(p.y()), 1, 1);
+        if (measuring_) {
+            extend(pixel);
+            break;
+        }
+        if (!prepare() || !budget_.take(1)) break;
+        painter_.fillRect(pixel, ropColour(dc_.colour(r.u32(0))));
         break;
     }
 
@@ -615,7 +677,7 @@ QRect WmfPlayer::deviceRect(double l, double t, double r, double b) const {
 
 void WmfPlayer::clipRect(const Record& r, bool intersect) {
     const QRect rect = deviceRect(r.s16(3), r.s16(2), r.s16(1), r.s16(0));
-    const QRegion current = dc_.clip.value_or(QRegion(image_.rect()));
+    const QRegion current = dc_.clip.value_or(QRegion(pictureRect_));
     dc_.clip = intersect ? current.intersected(rect) : current.subtracted(rect);
     clipDirty_ = true;
 }
@@ -706,17 +768,58 @@ QBrush WmfPlayer::brush() const {
 }
 
 void WmfPlayer::drawShape(const QPainterPath& fill, const QPainterPath& outline) {
+    const QPen p = outline.isEmpty() ? QPen(Qt::NoPen) : pen();
+    if (measuring_) {
+        QRectF box = fill.controlPointRect();
+        if (p.style() != Qt::NoPen) {
+            const double half = p.widthF() / 2;
+            const QRectF edge = outline.controlPointRect().adjusted(-half, -half, half, half);
+            box = box.isNull() ? edge : box.united(edge);
+        }
+        extend(box);
+        return;
+    }
     if (!prepare()) return;
-    if (!fill.isEmpty()) {
-        QPainterPath f = fill;
-        f.setFillRule(dc_.polyFillMode == 2 ? Qt::WindingFill : Qt::OddEvenFill);
-        const QBrush b = brush();
-        if (b.style() != Qt::NoBrush) painter_.fillPath(f, b);
+    QPainterPath f = fill;
+    f.setFillRule(dc_.polyFillMode == 2 ? Qt::WindingFill : Qt::OddEvenFill);
+    drawWithin(std::move(f), outline, p, fill.isEmpty() ? QBrush() : brush());
+}
+
+void WmfPlayer::drawWithin(QPainterPath fill, QPainterPath outline, QPen pen, const QBrush& brush) {
+    if (brush.style() == Qt::NoBrush) fill = QPainterPath();
+    if (pen.style() == Qt::NoPen) outline = QPainterPath();
+    if (fill.isEmpty() && outline.isEmpty()) return;
+    WmfBudget::Shape filled = WmfBudget::measure(fill), stroked = WmfBudget::measure(outline);
+    auto cost = [&](double width, bool antialiased) {
+        qint64 c = 0;
+        if (!fill.isEmpty()) c += WmfBudget::fillCost(filled, antialiased, pictureRect_);
+        if (!outline.isEmpty())
+            c += WmfBudget::strokeCost(stroked, width, antialiased, pictureRect_);
+        return c;
+    };
+    // Too much to draw as it is: first without antialiasing, then with a one-pixel
+    // pen, then with points left out evenly until it fits; past that it is skipped.
+    const bool antialiased = painter_.testRenderHint(QPainter::Antialiasing);
+    if (!antialiased || !budget_.take(cost(pen.widthF(), true))) {
+        painter_.setRenderHint(QPainter::Antialiasing, false);
+        if (!budget_.take(cost(pen.widthF(), false))) {
+            pen.setWidthF(std::min(1.0, pen.widthF()));
+            const qint64 thin = cost(1, false);
+            if (!budget_.take(thin)) {
+                const qint64 room = budget_.allowed();
+                if (room <= 0) return;
+                const double every = std::ceil(2.0 * double(thin) / double(room));
+                const int n = int(std::min(every, 1e6));
+                fill = WmfBudget::everyNth(fill, n);
+                outline = WmfBudget::everyNth(outline, n);
+                filled = WmfBudget::measure(fill);
+                stroked = WmfBudget::measure(outline);
+                if ((fill.isEmpty() && outline.isEmpty()) || !budget_.take(cost(1, false))) return;
+            }
+        }
     }
-    if (!outline.isEmpty()) {
-        const QPen p = pen();
-        if (p.style() != Qt::NoPen) painter_.strokePath(outline, p);
-    }
+    if (!fill.isEmpty()) painter_.fillPath(fill, brush);
+    if (!outline.isEmpty()) painter_.strokePath(outline, pen);
 }
 
 QPainterPath WmfPlayer::polygon(const Record& r, qsizetype word, int count, double shift) const {
@@ -775,7 +878,9 @@ QFont WmfPlayer::font() const {
     const auto& f = dc_.font;
     QFont font(WmfFontFace::family(f.face, f.charset));
     font.setStyleStrategy(QFont::PreferAntialias);
-    const double cap = std::min(4096.0, 2.0 * std::max(image_.width(), image_.height()));
+    // No glyph needs to be larger than twice the picture (while measuring, the largest).
+    const int side = image_.isNull() ? limits_.maxSide : std::max(image_.width(), image_.height());
+    const double cap = std::min(4096.0, 2.0 * side);
     double px = f.height == 0 ? 12.0 : dc_.lengthY(f.height);
     if (f.height > 0) { // a cell height: the character height is what is left after the leading
         QFont probe = font;
@@ -796,8 +901,13 @@ QFont WmfPlayer::font() const {
 
 void WmfPlayer::text(double x, double y, QByteArrayView bytes, const std::vector<int>& dx,
                      quint16 options, const std::optional<QRectF>& rect) {
-    if (!prepare()) return;
-    if (rect && (options & 0x0002)) painter_.fillRect(*rect, QColor(dc_.colour(dc_.bkColor)));
+    if (measuring_) {
+        if (rect && (options & 0x0002)) extend(*rect);
+    } else {
+        if (!prepare()) return;
+        if (rect && (options & 0x0002) && budget_.take(WmfBudget::areaCost(*rect, pictureRect_)))
+            painter_.fillRect(*rect, QColor(dc_.colour(dc_.bkColor)));
+    }
     // Glyph indices name no characters; without a GUI application there are no fonts.
     if (bytes.isEmpty() || (options & 0x0010) || !canDrawText_) return;
 
@@ -841,29 +951,30 @@ void WmfPlayer::text(double x, double y, QByteArrayView bytes, const std::vector
     else if (dc_.textAlign & 0x0008)
         y0 = -metrics.descent(); // bottom
 
-    painter_.save();
-    if (rect && (options & 0x0004)) painter_.setClipRect(*rect, Qt::IntersectClip);
-    painter_.setRenderHint(QPainter::Antialiasing, true);
-    painter_.translate(ref);
-    painter_.rotate(-dc_.font.escapement / 10.0);
-    if (dc_.bkMode == 2)
-        painter_.fillRect(
-            QRectF(x0, y0 - metrics.ascent(), total, metrics.ascent() + metrics.descent()),
-            QColor(dc_.colour(dc_.bkColor)));
-    painter_.setBackgroundMode(Qt::TransparentMode);
-    painter_.setFont(f);
-    painter_.setPen(ropColour(dc_.colour(dc_.textColor)));
-    if (spaced) {
-        for (size_t i = 0; i < size_t(chars.size()); ++i)
-            painter_.drawText(QPointF(x0 + starts[i], y0), chars[qsizetype(i)].text);
+    if (measuring_) {
+        // The line's box, each glyph's own advance counted where the spacing puts them.
+        double right = total;
+        for (size_t i = 0; spaced && i < starts.size(); ++i)
+            right =
+                std::max(right, starts[i] + metrics.horizontalAdvance(chars[qsizetype(i)].text));
+        QTransform place;
+        place.translate(ref.x(), ref.y());
+        place.rotate(-dc_.font.escapement / 10.0);
+        extend(place.mapRect(
+            QRectF(x0, y0 - metrics.ascent(), right, metrics.ascent() + metrics.descent())));
     } else {
-        QString s;
-        for (const auto& c : chars)
-            s += c.text;
-        painter_.drawText(QPointF(x0, y0), s);
+        // As many glyphs, from the first, as the budget allows.
+        qsizetype glyphs = chars.size();
+        const qint64 each =
+            std::max<qint64>(1, WmfBudget::glyphCost(1, f.pixelSize(), pictureRect_));
+        if (!budget_.take(each * glyphs)) {
+            glyphs = qsizetype(std::clamp<qint64>(budget_.allowed() / each - 1, 0, glyphs));
+            if (glyphs > 0 && !budget_.take(each * glyphs)) glyphs = 0;
+        }
+        if (glyphs > 0)
+            paintText(f, metrics, chars.first(glyphs), starts, spaced, ref, x0, y0, total,
+                      options & 0x0004 ? rect : std::nullopt);
     }
-    painter_.restore();
-    clipDirty_ = true;
 
     if (updateCp) {
         const double sx = dc_.scaleX();
@@ -881,6 +992,35 @@ void WmfPlayer::text(double x, double y, QByteArrayView bytes, const std::vector
     }
 }
 
+void WmfPlayer::paintText(const QFont& f, const QFontMetricsF& metrics,
+                          const QList<WmfCharset::Character>& chars,
+                          const std::vector<double>& starts, bool spaced, QPointF ref, double x0,
+                          double y0, double total, const std::optional<QRectF>& clip) {
+    painter_.save();
+    if (clip) painter_.setClipRect(*clip, Qt::IntersectClip);
+    painter_.setRenderHint(QPainter::Antialiasing, true);
+    painter_.translate(ref);
+    painter_.rotate(-dc_.font.escapement / 10.0);
+    if (dc_.bkMode == 2)
+        painter_.fillRect(
+            QRectF(x0, y0 - metrics.ascent(), total, metrics.ascent() + metrics.descent()),
+            QColor(dc_.colour(dc_.bkColor)));
+    painter_.setBackgroundMode(Qt::TransparentMode);
+    painter_.setFont(f);
+    painter_.setPen(ropColour(dc_.colour(dc_.textColor)));
+    if (spaced) {
+        for (qsizetype i = 0; i < chars.size(); ++i)
+            painter_.drawText(QPointF(x0 + starts[size_t(i)], y0), chars[i].text);
+    } else {
+        QString s;
+        for (const auto& c : chars)
+            s += c.text;
+        painter_.drawText(QPointF(x0, y0), s);
+    }
+    painter_.restore();
+    clipDirty_ = true;
+}
+
 void WmfPlayer::bitmapRecord(const Record& r) {
     // Records without a bitmap are one parameter word per byte of the function's high byte.
     const bool noBitmap = r.words() == (r.function >> 8);
@@ -888,8 +1028,9 @@ void WmfPlayer::bitmapRecord(const Record& r) {
     switch (r.function) {
     case StretchDib: {
         const int sh = r.s16(3), sw = r.s16(4), sy = r.s16(5), sx = r.s16(6);
-        const auto dib =
-            DibDecoder::decode(r.bytesFrom(11), r.u16(2) == 1 ? &dc_.palette : nullptr);
+        if (!affordBitmap(r.bytesFrom(11), r.s16(10), r.s16(9), r.s16(8), r.s16(7))) return;
+        const auto dib = DibDecoder::decode(r.bytesFrom(11), r.u16(2) == 1 ? &dc_.palette : nullptr,
+                                            limits_.stop);
         if (!dib) return;
         // Source rows count from the bottom of a bottom-up bitmap.
         const int top = dib->bottomUp ? dib->image.height() - sy - sh : sy;
@@ -898,7 +1039,9 @@ void WmfPlayer::bitmapRecord(const Record& r) {
     }
     case SetDibToDev: {
         const int h = r.s16(5), w = r.s16(6), sy = r.s16(3), sx = r.s16(4);
-        const auto dib = DibDecoder::decode(r.bytesFrom(9), r.u16(0) == 1 ? &dc_.palette : nullptr);
+        if (!affordBitmap(r.bytesFrom(9), r.s16(8), r.s16(7), w, h)) return;
+        const auto dib = DibDecoder::decode(r.bytesFrom(9), r.u16(0) == 1 ? &dc_.palette : nullptr,
+                                            limits_.stop);
         if (!dib) return;
         const int top = dib->bottomUp ? dib->image.height() - sy - h : sy;
         blit(dib->image, QRect(sx, top, w, h), r.s16(8), r.s16(7), w, h, 0x00CC0020);
@@ -910,8 +1053,10 @@ void WmfPlayer::bitmapRecord(const Record& r) {
             patternBlit(r.s16(10), r.s16(9), r.s16(8), r.s16(7), rop);
             return;
         }
-        const auto bitmap = r.function == DibStretchBlt ? DibDecoder::decode(r.bytesFrom(10))
-                                                        : anyBitmap(r.bytesFrom(10));
+        if (!affordBitmap(r.bytesFrom(10), r.s16(9), r.s16(8), r.s16(7), r.s16(6))) return;
+        const auto bitmap = r.function == DibStretchBlt
+                                ? DibDecoder::decode(r.bytesFrom(10), nullptr, limits_.stop)
+                                : anyBitmap(r.bytesFrom(10), limits_.stop);
         if (!bitmap) return;
         blit(bitmap->image, QRect(r.s16(5), r.s16(4), r.s16(3), r.s16(2)), r.s16(9), r.s16(8),
              r.s16(7), r.s16(6), rop);
@@ -923,10 +1068,12 @@ void WmfPlayer::bitmapRecord(const Record& r) {
             patternBlit(r.s16(8), r.s16(7), r.s16(6), r.s16(5), rop);
             return;
         }
-        const auto bitmap = r.function == DibBitBlt ? DibDecoder::decode(r.bytesFrom(8))
-                                                    : anyBitmap(r.bytesFrom(8));
-        if (!bitmap) return;
         const int w = r.s16(5), h = r.s16(4);
+        if (!affordBitmap(r.bytesFrom(8), r.s16(7), r.s16(6), w, h)) return;
+        const auto bitmap = r.function == DibBitBlt
+                                ? DibDecoder::decode(r.bytesFrom(8), nullptr, limits_.stop)
+                                : anyBitmap(r.bytesFrom(8), limits_.stop);
+        if (!bitmap) return;
         blit(bitmap->image, QRect(r.s16(3), r.s16(2), w, h), r.s16(7), r.s16(6), w, h, rop);
         return;
     }
@@ -956,12 +1103,28 @@ void WmfPlayer::blit(const QImage& image, QRect source, double x, double y, doub
     const QRectF target = dest.adjusted(left, top, -right, -bottom);
     painter_.setRenderHint(QPainter::Antialiasing, false);
     painter_.setCompositionMode(blitMode(rop));
-    painter_.drawImage(target, image.copy(part).mirrored(mirrorX, mirrorY));
+    const QImage piece = part == image.rect() ? image : image.copy(part);
+    painter_.drawImage(target, mirrorX || mirrorY ? piece.mirrored(mirrorX, mirrorY) : piece);
+}
+
+bool WmfPlayer::affordBitmap(QByteArrayView bitmap, double x, double y, double w, double h) {
+    const QRectF dest = QRectF(dc_.map(x, y), dc_.map(x + w, y + h)).normalized();
+    if (measuring_) {
+        extend(dest);
+        return false;
+    }
+    const QSize declared = DibDecoder::declaredSize(bitmap);
+    return budget_.take(
+        WmfBudget::blitCost(qint64(declared.width()) * declared.height(), dest, pictureRect_));
 }
 
 void WmfPlayer::patternBlit(double x, double y, double w, double h, quint32 rop) {
-    if (!prepare()) return;
     const QRectF dest = QRectF(dc_.map(x, y), dc_.map(x + w, y + h)).normalized();
+    if (measuring_) {
+        extend(dest);
+        return;
+    }
+    if (!prepare() || !budget_.take(WmfBudget::areaCost(dest, pictureRect_))) return;
     painter_.setRenderHint(QPainter::Antialiasing, false);
     switch ((rop >> 16) & 0xFF) {
     case 0x00:

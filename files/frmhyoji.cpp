@@ -6,11 +6,11 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-frmhyoji::frmhyoji(const MapEditor& editor, QSize screen)
+frmhyoji::frmhyoji(const MapEditor& editor, QRect area)
     : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint), editor_(editor) {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Form1"));
-    setGeometry(0, 0, screen.width(), screen.height());
+    setGeometry(area);
     picture_ = editor_.mapPicture();
 }
 
@@ -26,6 +26,7 @@ bool frmhyoji::event(QEvent* e) {
 void frmhyoji::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.fillRect(rect(), Qt::white);
+    p.setRenderHint(QPainter::SmoothPixmapTransform, false);
     p.drawImage(0, 0, picture_);
 }
 

@@ -1,6 +1,7 @@
-// The full view ("hyoji", showing): a borderless screen-sized white window with the
-// map at 1:1 from its top-left, taken afresh whenever it is shown or activated. A
-// click anywhere closes and deletes it.
+// The full view ("hyoji", showing): a borderless white window over the screen's
+// free part (the desktop's panels stay in sight and hide none of the map) with the
+// map at 1:1 from its top-left, never smoothed, taken afresh whenever it is shown
+// or activated. A click anywhere closes and deletes it.
 #pragma once
 
 #include <QWidget>
@@ -10,7 +11,7 @@ class MapEditor;
 class frmhyoji : public QWidget {
     Q_OBJECT
 public:
-    frmhyoji(const MapEditor& editor, QSize screen);
+    frmhyoji(const MapEditor& editor, QRect area);
 
 protected:
     void paintEvent(QPaintEvent* e) override;

@@ -7,7 +7,7 @@ frmhyojiHost::~frmhyojiHost() {
 }
 
 frmhyoji* frmhyojiHost::open() {
-    if (!view_) view_ = new frmhyoji(editor_, editor_.services().screenSize());
+    if (!view_) view_ = new frmhyoji(editor_, editor_.services().screenArea());
     return view_;
 }
 

@@ -2,6 +2,7 @@
 
 #include "editor/MapEditor.h"
 #include "files/MapFiles.h"
+#include "platform/ScreenFit.h"
 #include "platform/vbmath.h"
 
 #include <QAction>
@@ -45,10 +46,16 @@ frmookisa::frmookisa(MapEditor& editor, MapFiles& files, QWidget* parent)
     Command2 = new QPushButton(QStringLiteral("やめる"), this);
     Command2->setAutoDefault(false);
 
-    // The outer size as designed; the window manager's frame is extra.
+    // The outer size as designed; the window manager's frame is extra. Centred on
+    // the screen, within its free part.
     const QSize outer(twips(3810, dpi_), twips(2220, dpi_) + menuHeight_);
-    setFixedSize(outer);
-    menu->setGeometry(0, 0, outer.width(), menuHeight_);
+    new ScreenFit(
+        this, outer, windowfit::Placement::Centred,
+        [this] { return editor_.services().screenArea(); },
+        [this](QSize size) {
+            setFixedSize(size);
+            menu->setGeometry(0, 0, size.width(), menuHeight_);
+        });
     set_cont(Label1, 240, 240, 975, 495);
     set_cont(Text1, 1440, 120, 1455, 375);
     set_cont(Label2, 240, 960, 975, 375);

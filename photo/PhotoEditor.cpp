@@ -18,19 +18,28 @@ bool PhotoEditor::open() {
     request.overwritePrompt = false;
     const auto path = map_.services().chooseFileToOpen(request);
     if (!path) return false;
-    return openFile(*path);
+    openFile(*path);
+    return true;
 }
 
-bool PhotoEditor::openFile(const QString& path) {
+void PhotoEditor::openFile(const QString& path) {
     // Decoded in full first: a file that fails leaves the window as it was.
-    auto photo = photofile::load(path);
-    if (!photo) return false;
-    Picback_ = std::move(*photo);
-    gazouwidth_ = Picback_.width();
-    gazouheight_ = Picback_.height();
-    // Every photo starts at 100 %, unscrolled and unframed, whatever came before.
-    chooseReduction(0);
-    return true;
+    load_.start(
+        [path](const LoadStop& stop) -> std::optional<picturefile::Picture> {
+            auto photo = photofile::load(path, &stop);
+            if (!photo) return std::nullopt;
+            const QSize size = photo->size();
+            return picturefile::Picture{std::move(*photo), size};
+        },
+        [this](std::optional<picturefile::Picture> photo) {
+            if (!photo) return;
+            Picback_ = std::move(photo->image);
+            gazouwidth_ = Picback_.width();
+            gazouheight_ = Picback_.height();
+            // Every photo starts at 100 %, unscrolled and unframed, whatever came before.
+            chooseReduction(0);
+            if (opened_) opened_();
+        });
 }
 
 void PhotoEditor::reduce(double f) {
@@ -43,9 +52,23 @@ void PhotoEditor::reduce(double f) {
                    ? Picback_
                    : Picback_.scaled(w, h, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     areaPos_ = QPoint(kAreaLeft, 0);
+    hscroll_.value = vscroll_.value = 0;
+    setBars();
+}
+
+void PhotoEditor::setBars() {
     // The bars' ranges come from the size as loaded, whatever the reduction.
-    hscroll_ = {w > kViewWidth, std::max(0, gazouwidth_ - kViewWidth), 0};
-    vscroll_ = {h > kViewHeight, std::max(0, gazouheight_ - kViewHeight), 0};
+    hscroll_.visible = picture_.width() > view_.width();
+    hscroll_.maximum = std::max(0, gazouwidth_ - view_.width());
+    vscroll_.visible = picture_.height() > view_.height();
+    vscroll_.maximum = std::max(0, gazouheight_ - view_.height());
+    scrollH(hscroll_.value);
+    scrollV(vscroll_.value);
+}
+
+void PhotoEditor::setViewSize(QSize view) {
+    view_ = view;
+    if (loaded()) setBars();
 }
 
 void PhotoEditor::chooseReduction(int index) {

@@ -1,13 +1,17 @@
 // The photo window's state and commands, without the window: the photo as loaded
 // (Picback), its reductions, the photo area's place and scroll bars, whole or
 // part ("全体" / "ぶぶん") with the part frame Shape1, and the hand-over of the
-// chosen picture to the map's paste placement. The window shows what this holds
-// after every command. Links Qt Gui only.
+// chosen picture to the map's paste placement. A photo is read on a worker thread
+// (load()); it replaces the one shown only once it is complete. The window shows
+// what this holds after every command and whenever a photo arrives. Links Qt Gui only.
 #pragma once
+
+#include "platform/PictureLoad.h"
 
 #include <QImage>
 #include <QPoint>
 #include <QRectF>
+#include <QSize>
 #include <QString>
 
 class MapEditor;
@@ -16,7 +20,8 @@ class PhotoEditor {
 public:
     // Where the photo area sits in the window when not scrolled.
     static constexpr int kAreaLeft = 60;
-    // The window shows this much of the photo before the scroll bars are needed.
+    // The window at its designed size shows this much of the photo before the
+    // scroll bars are needed; a smaller window shows less (setViewSize).
     static constexpr int kViewWidth = 700;
     static constexpr int kViewHeight = 530;
     // Reductions on the buttons and menu items: index i is (10 - i) x 10 %.
@@ -51,11 +56,15 @@ public:
     int bubunflag() const { return bubunflag_; }
     const Frame& Shape1() const { return Shape1_; }
 
-    // "ひらく...": the file dialog, then the photo. False when nothing changed
-    // (a cancel or a file that does not decode).
+    // "ひらく...": the file dialog, then the photo is read. False when the dialog
+    // was cancelled. A file that does not decode changes nothing, silently.
     bool open();
-    // A photo file straight in; false when it does not decode, nothing changed.
-    bool openFile(const QString& path);
+    // A photo file straight in, read the same way.
+    void openFile(const QString& path);
+    // The reading of a photo: pending while it is read, cancel() for やめる.
+    PictureLoad& load() { return load_; }
+    // Told when a photo read has become the photo shown.
+    void setOpenedListener(std::function<void()> listener) { opened_ = std::move(listener); }
     // A reduction button or menu item.
     void chooseReduction(int index);
     // "かえる" with the typed text: 0 < v <= 100 percent; otherwise the message.
@@ -67,6 +76,10 @@ public:
     void dragTo(QPointF p);
     void scrollH(int value);
     void scrollV(int value);
+    // How much of the photo the window shows: the bars follow it as a reduction
+    // sets them, keeping their values where they still may be.
+    void setViewSize(QSize view);
+    QSize viewSize() const { return view_; }
     // "OK": the chosen picture on the clipboard and pasted on the map. True when
     // it was handed over and the window closes.
     bool handOver();
@@ -77,6 +90,9 @@ public:
 
 private:
     void reduce(double f);
+    // The bars for the photo area's size and the view: shown where the area is
+    // larger, their ranges from the size as loaded.
+    void setBars();
 
     MapEditor& map_;
     int gazouwidth_ = 0;
@@ -90,4 +106,7 @@ private:
     ScrollBar vscroll_;
     int reduction_ = 0;
     Frame Shape1_;
+    QSize view_{kViewWidth, kViewHeight};
+    PictureLoad load_;
+    std::function<void()> opened_;
 };

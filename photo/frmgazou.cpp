@@ -2,6 +2,8 @@
 
 #include "editor/MapEditor.h"
 #include "photo/frmgazouArea.h"
+#include "platform/LoadingIndicator.h"
+#include "platform/ScreenFit.h"
 
 #include <QButtonGroup>
 #include <QLineEdit>
@@ -32,8 +34,16 @@ frmgazou::frmgazou(MapEditor& map, QWidget* parent) : QDialog(parent), photo_(ma
     createControls();
     connectControls();
     set_form();
-    const QSize screen = map.services().screenSize();
-    move((screen.width() - 800) / 2, (screen.height() - 600) / 2);
+    // A photo is read on a worker; it is shown once it arrives, at 100 %.
+    loading_ = new LoadingIndicator(photo_.load(), this);
+    photo_.setOpenedListener([this] {
+        op1[0]->setChecked(true);
+        showState();
+    });
+    // The area under the menu bar is 793 x 555, so the window is about 800 x 600,
+    // centred; or the largest that fits on the screen, showing less of the photo.
+    new ScreenFit(this, QSize(793, 555 + menubar->sizeHint().height()),
+                  windowfit::Placement::Centred, [&map] { return map.services().screenArea(); });
 }
 
 frmgazou::~frmgazou() = default;
@@ -173,24 +183,35 @@ void frmgazou::set_cont(QWidget* cont, int width, int height, int left, int top)
 }
 
 void frmgazou::set_form() {
-    // The area under the menu bar is 793 x 555, so the window is about 800 x 600.
-    const int menuHeight = menubar->sizeHint().height();
-    resize(793, 555 + menuHeight);
     set_cont(VScroll1, 20, 554, 773, 0);
     set_cont(HScroll1, 710, 20, 60, 535);
     set_cont(picmain, 320, 240, 60, 0);
-    set_cont(pictool1, 60, 130, 0, 10);
-    set_cont(cmdopen, 50, 40, 5, 0);
-    set_cont(cmdend, 50, 40, 5, 45);
-    set_cont(ophani[0], 50, 20, 5, 90);
-    set_cont(ophani[1], 50, 20, 5, 110);
-    set_cont(pictool2, 60, 555, 0, 150);
-    for (int i = 0; i < PhotoEditor::kReductions; ++i)
-        set_cont(op1[size_t(i)], 50, 20, 5, 20 * i);
-    set_cont(txtsize, 40, 20, 8, 210);
-    set_cont(cmdkettei, 50, 20, 5, 230);
+    placeTools();
     mnuzentai->setEnabled(false);
     showState();
+}
+
+// The two tool panels, scaled down alike where the window is too low for them.
+void frmgazou::placeTools() {
+    const auto place = [this](QWidget* c, int width, int height, int left, int top) {
+        c->setGeometry(tools_.rect(left, top, width, height));
+    };
+    place(pictool1, 60, 130, 0, 10);
+    place(cmdopen, 50, 40, 5, 0);
+    place(cmdend, 50, 40, 5, 45);
+    place(ophani[0], 50, 20, 5, 90);
+    place(ophani[1], 50, 20, 5, 110);
+    place(pictool2, 60, 555, 0, 150);
+    for (int i = 0; i < PhotoEditor::kReductions; ++i)
+        place(op1[size_t(i)], 50, 20, 5, 20 * i);
+    place(txtsize, 40, 20, 8, 210);
+    place(cmdkettei, 50, 20, 5, 230);
+    if (const double points = font().pointSizeF(); points > 0)
+        for (QWidget* c : pictool1->findChildren<QWidget*>() + pictool2->findChildren<QWidget*>()) {
+            QFont f = c->font();
+            f.setPointSizeF(tools_.points(points));
+            c->setFont(f);
+        }
 }
 
 void frmgazou::resizeEvent(QResizeEvent* e) {
@@ -198,8 +219,20 @@ void frmgazou::resizeEvent(QResizeEvent* e) {
     const int menuHeight = menubar->sizeHint().height();
     menubar->setGeometry(0, 0, width(), menuHeight);
     client->setGeometry(0, menuHeight, width(), height() - menuHeight);
-    set_cont(VScroll1, 20, 554, client->width() - 20, 0);
-    set_cont(HScroll1, 710, 20, 60, client->height() - 20);
+    // The bars along the right and bottom edges, no longer than the window.
+    const int w = client->width(), h = client->height();
+    set_cont(VScroll1, 20, std::min(554, h), w - 20, 0);
+    set_cont(HScroll1, std::min(710, std::max(20, w - 80)), 20, 60, h - 20);
+    // The tools' last button ends 400 pixels down.
+    const DesignScale tools{windowfit::scaleToFit(QSize(60, 400), QSize(60, h))};
+    if (tools != tools_) {
+        tools_ = tools;
+        placeTools();
+    }
+    // The photo shows between the tools and the bars: 700 x 530 at the designed size.
+    photo_.setViewSize(QSize(std::min(PhotoEditor::kViewWidth, w - 93),
+                             std::min(PhotoEditor::kViewHeight, h - 25)));
+    showState();
 }
 
 void frmgazou::showState() {
@@ -219,11 +252,7 @@ void frmgazou::showState() {
 }
 
 void frmgazou::cmdopen_Click() {
-    if (photo_.open()) {
-        // The 100 % button is selected as the reduction was run.
-        op1[0]->setChecked(true);
-        showState();
-    }
+    photo_.open();
 }
 
 void frmgazou::cmdend_Click() {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "photo/PhotoEditor.h"
+#include "platform/WindowFit.h"
 
 #include <QDialog>
 #include <array>
@@ -18,6 +19,7 @@ class QPushButton;
 class QRadioButton;
 class QScrollBar;
 class frmgazouArea;
+class LoadingIndicator;
 class MapEditor;
 
 class frmgazou : public QDialog {
@@ -30,6 +32,8 @@ public:
     static void showModal(MapEditor& map, QWidget* parent);
 
     PhotoEditor& photo() { return photo_; }
+    // The tool panels' scale: 1 unless the window is too low for them.
+    DesignScale toolScale() const { return tools_; }
     // The reduction buttons op1 as one exclusive group (ids 0..9).
     QButtonGroup* op1Group() const { return op1Group_; }
 
@@ -55,6 +59,7 @@ public:
     QPushButton* cmdkettei = nullptr; // かえる ("kettei", decide)
     QScrollBar* VScroll1 = nullptr;
     QScrollBar* HScroll1 = nullptr;
+    LoadingIndicator* loading() const { return loading_; }
 
     void set_form();
     void set_cont(QWidget* cont, int width, int height, int left, int top);
@@ -75,7 +80,10 @@ private:
     void connectControls();
     // Every control from the photo editor's state.
     void showState();
+    void placeTools();
 
     PhotoEditor photo_;
     QButtonGroup* op1Group_ = nullptr;
+    DesignScale tools_;
+    LoadingIndicator* loading_ = nullptr;
 };

@@ -24,7 +24,7 @@ int shiftCode(Qt::KeyboardModifiers m) {
 
 ImageButton::ImageButton(QWidget* parent) : QWidget(parent) { setMouseTracking(true); }
 
-void ImageButton::setPicture(const QPixmap& picture) {
+void ImageButton::setPicture(const QIcon& picture) {
     picture_ = picture;
     update();
 }
@@ -38,12 +38,18 @@ void ImageButton::setBorder(bool on) {
 void ImageButton::paintEvent(QPaintEvent*) {
     QPainter p(this);
     const QRect inner = rect().adjusted(1, 1, -1, -1);
+    // The resolution nearest above the button's size in device pixels, brought to it.
     p.setRenderHint(QPainter::SmoothPixmapTransform);
-    if (!picture_.isNull()) p.drawPixmap(inner, picture_);
+    if (!picture_.isNull()) p.drawPixmap(inner, picture_.pixmap(inner.size(), devicePixelRatioF()));
     if (border_) {
-        p.setPen(QColor(0x40, 0x40, 0x40));
-        p.setBrush(Qt::NoBrush);
-        p.drawRect(rect().adjusted(0, 0, -1, -1));
+        // One pixel wide at any scale, drawn as four strips so no edge of it lands
+        // on the picture.
+        const QColor line(0x40, 0x40, 0x40);
+        const int w = width(), h = height();
+        p.fillRect(0, 0, w, 1, line);
+        p.fillRect(0, h - 1, w, 1, line);
+        p.fillRect(0, 0, 1, h, line);
+        p.fillRect(w - 1, 0, 1, h, line);
     }
 }
 

@@ -1,17 +1,19 @@
 // An image control used as a button: a stretched picture with a single-line
-// border that can be switched off (the pressed and current look). Reports press,
-// move and release with the button (1 left, 2 right, 4 middle).
+// border that can be switched off (the pressed and current look). The picture
+// may hold several resolutions; the one that fits the screen's scale is shown,
+// so it stays sharp at 150 % and 200 %. Reports press, move and release with the
+// button (1 left, 2 right, 4 middle).
 #pragma once
 
-#include <QPixmap>
+#include <QIcon>
 #include <QWidget>
 
 class ImageButton : public QWidget {
     Q_OBJECT
 public:
     explicit ImageButton(QWidget* parent = nullptr);
-    void setPicture(const QPixmap& picture);
-    const QPixmap& picture() const { return picture_; }
+    void setPicture(const QIcon& picture);
+    const QIcon& picture() const { return picture_; }
     void setBorder(bool on);
     bool border() const { return border_; }
 
@@ -28,7 +30,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* e) override;
 
 private:
-    QPixmap picture_;
+    QIcon picture_;
     bool border_ = true;
 };
 

@@ -1,11 +1,15 @@
 #include "platform/PictureFile.h"
 
+#include "platform/BmpDecoder.h"
 #include "platform/FileReplacement.h"
+#include "platform/JpegDecoder.h"
+#include "platform/LoadStop.h"
 #include "platform/PictureLimits.h"
+#include "platform/PictureSource.h"
+#include "platform/RegularFile.h"
 
-#include <QBuffer>
-#include <QFile>
 #include <QFileInfo>
+#include <QIODevice>
 #include <QImageReader>
 #include <QtEndian>
 
@@ -26,69 +30,6 @@ bool isMetafile(const QByteArray& b) {
     if (qFromLittleEndian<quint32>(p) == 0x9AC6CDD7u) return true;
     const quint16 type = qFromLittleEndian<quint16>(p);
     return (type == 1 || type == 2) && qFromLittleEndian<quint16>(p + 2) == 9;
-}
-
-// A BMP whose decoder may leave pixels unset: run-length compressed data (which
-// may stop early or skip), or fewer pixel bytes than its header promises.
-bool bmpMayLeaveGaps(const QByteArray& b) {
-    if (b.size() < 26 || b[0] != 'B' || b[1] != 'M') return false;
-    const auto* p = reinterpret_cast<const uchar*>(b.constData());
-    const qint64 offset = qFromLittleEndian<quint32>(p + 10);
-    const quint32 headerSize = qFromLittleEndian<quint32>(p + 14);
-    qint64 w = 0, h = 0, bpp = 0;
-    quint32 compression = 0;
-    if (headerSize == 12) {
-        w = qFromLittleEndian<quint16>(p + 18);
-        h = qFromLittleEndian<quint16>(p + 20);
-        bpp = qFromLittleEndian<quint16>(p + 24);
-    } else {
-        if (b.size() < 34) return true;
-        w = qFromLittleEndian<qint32>(p + 18);
-        h = qAbs(qint64(qFromLittleEndian<qint32>(p + 22)));
-        bpp = qFromLittleEndian<quint16>(p + 28);
-        compression = qFromLittleEndian<quint32>(p + 30);
-    }
-    if (compression != 0 && compression != 3 && compression != 6) return true;
-    const qint64 stride = ((w * bpp + 31) / 32) * 4;
-    return b.size() < offset + stride * h;
-}
-
-// A run-length BMP describes at most one run of 255 pixels in two bytes: a file
-// declaring far more pixels than its bytes could describe is not a picture, however
-// small its header claims it is to allocate.
-bool plausibleSize(const QByteArray& b, QSize size) {
-    if (b.size() < 34 || b[0] != 'B' || b[1] != 'M') return true;
-    const auto* p = reinterpret_cast<const uchar*>(b.constData());
-    if (qFromLittleEndian<quint32>(p + 14) < 40) return true;
-    const quint32 compression = qFromLittleEndian<quint32>(p + 30);
-    if (compression != 1 && compression != 2) return true;
-    return qint64(size.width()) * size.height() <= qint64(b.size()) * 128;
-}
-
-// The program's own maps: an uncompressed 24-bit BMP with the plain 40-byte header
-// and all its rows, read directly (the common case, and the fastest).
-std::optional<QImage> plainBmp24(const QByteArray& b, QSize size) {
-    if (b.size() < 54) return std::nullopt;
-    const auto* p = reinterpret_cast<const uchar*>(b.constData());
-    const qint64 offset = qFromLittleEndian<quint32>(p + 10);
-    const qint32 h = qFromLittleEndian<qint32>(p + 22);
-    if (qFromLittleEndian<quint32>(p + 14) != 40 || qFromLittleEndian<quint16>(p + 26) != 1 ||
-        qFromLittleEndian<quint16>(p + 28) != 24 || qFromLittleEndian<quint32>(p + 30) != 0 ||
-        offset < 54)
-        return std::nullopt;
-    const int w = size.width(), rows = size.height();
-    const qint64 stride = (qint64(w) * 3 + 3) & ~qint64(3);
-    if (offset + stride * rows > b.size()) return std::nullopt;
-    QImage img(size, QImage::Format_RGB32);
-    if (img.isNull()) return std::nullopt;
-    for (int y = 0; y < rows; ++y) {
-        // Bottom-up unless the height is negative.
-        const uchar* src = p + offset + stride * (h > 0 ? rows - 1 - y : y);
-        auto* dst = reinterpret_cast<QRgb*>(img.scanLine(y));
-        for (int x = 0; x < w; ++x, src += 3)
-            dst[x] = 0xFF000000u | src[2] << 16 | src[1] << 8 | src[0];
-    }
-    return img;
 }
 
 // Opaque black for palette entries a file uses but does not define.
@@ -118,21 +59,122 @@ QImage opaqueOnWhite(QImage img) {
     return out.convertToFormat(QImage::Format_RGB32);
 }
 
-// Decodes into a buffer filled with one byte value beforehand, so that what the
-// decoder leaves unset is known. Null when the decoder fails or would not decode
-// into the buffer it was given.
-QImage decodeInto(const QByteArray& bytes, QSize size, QImage::Format format, uchar fill) {
-    QByteArray copy = bytes; // shared, not copied
-    QBuffer buf(&copy);
-    buf.open(QIODevice::ReadOnly);
-    QImageReader reader(&buf);
+// A picture decoded whole brought down to the part kept.
+Picture fitted(QImage img, const Options& o) {
+    const QSize size = img.size();
+    if (size.width() <= o.keep.width() && size.height() <= o.keep.height())
+        return {std::move(img), size};
+    if (o.fit == Fit::Reduce) {
+        QImage small = img.scaled(o.keep, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        const QSize reduced = small.size();
+        return {std::move(small), reduced};
+    }
+    return {img.copy(QRect(QPoint(0, 0), o.keep.boundedTo(size))), size};
+}
+
+// The source as a device Qt's image readers read from; a read fails once the stop
+// is requested, which ends any decoder that asks for more.
+class SourceDevice : public QIODevice {
+public:
+    explicit SourceDevice(const PictureSource& source) : source_(source) {
+        open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+    }
+    bool isSequential() const override { return false; }
+    qint64 size() const override { return source_.size(); }
+
+protected:
+    qint64 readData(char* data, qint64 max) override { return source_.read(pos(), data, max); }
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+private:
+    const PictureSource& source_;
+};
+
+// Formats only Qt reads (GIF, PNG, ICO and the rest), which decode the whole picture.
+std::optional<Picture> decodeWithQt(const PictureSource& source, const Options& o) {
+    // No picture within the budget needs more bytes than its raw pixels and a header.
+    if (source.size() > picturelimits::kMaxWholeDecodePixels * 4 + (1 << 20)) return std::nullopt;
+    SourceDevice device(source);
+    QImageReader reader(&device);
     reader.setAutoTransform(true);
-    QImage img(size, format);
-    if (img.isNull()) return {};
-    std::fill(img.bits(), img.bits() + img.sizeInBytes(), fill);
-    const uchar* given = img.constBits();
-    if (!reader.read(&img) || img.constBits() != given) return {};
-    return img;
+    if (reader.format() == "ico") {
+        // Of an icon's sizes, the one exactly the size kept (a stamp's 32 x 32).
+        SourceDevice again(source);
+        QImageReader probe(&again);
+        const int count = probe.imageCount();
+        for (int i = 1; i < count && probe.jumpToImage(i); ++i)
+            if (probe.size() == o.keep) {
+                reader.jumpToImage(i);
+                break;
+            }
+    }
+    // The header's size decides before a single pixel is allocated.
+    const QSize declared = reader.size();
+    if (!picturelimits::pictureAllowed(declared) ||
+        qint64(declared.width()) * declared.height() > picturelimits::kMaxWholeDecodePixels)
+        return std::nullopt;
+    QImage img = reader.read();
+    if (img.isNull() || source.stopped() || !picturelimits::pictureAllowed(img.size()))
+        return std::nullopt;
+    Picture p = fitted(std::move(img), o);
+    p.image = opaqueOnWhite(std::move(p.image));
+    return p;
+}
+
+std::optional<Picture> decodeBmp(const PictureSource& source, const Options& o) {
+    BmpDecoder::Options b;
+    b.keep = o.keep;
+    if (o.fit == Fit::Reduce) {
+        // Decoded whole, then made smaller.
+        b.keep = QSize(INT_MAX, INT_MAX);
+        b.maxPixels = picturelimits::kMaxWholeDecodePixels;
+    }
+    auto result = BmpDecoder::decodeFile(source, b);
+    if (!result) return std::nullopt;
+    if (o.fit == Fit::Reduce) return fitted(std::move(result->image), o);
+    return Picture{std::move(result->image), result->size};
+}
+
+std::optional<Picture> decodeJpeg(const PictureSource& source, const Options& o) {
+    JpegDecoder::Options j;
+    j.keep = o.keep;
+    j.fit = o.fit == Fit::Reduce ? JpegDecoder::Fit::Reduce : JpegDecoder::Fit::Crop;
+    if (o.fit == Fit::Crop) {
+        // A map keeps to the sizes of every other picture; a photo is reduced.
+        j.maxSide = picturelimits::kMaxPictureSide;
+        j.maxPixels = picturelimits::kMaxPicturePixels;
+    }
+    auto result = JpegDecoder::decode(source, j);
+    if (!result) return std::nullopt;
+    return Picture{std::move(result->image), result->size};
+}
+
+std::optional<Picture> decodeMetafile(const PictureSource& source, const Options& o) {
+    const MetafilePlayer& play = metafilePlayer();
+    if (!play || source.size() > picturelimits::kMaxMetafileBytes) return std::nullopt;
+    const QByteArray bytes = source.read(0, source.size());
+    if (bytes.size() != source.size()) return std::nullopt;
+    auto picture = play(bytes, o);
+    if (!picture || picture->image.isNull() || !picturelimits::pictureAllowed(picture->size))
+        return std::nullopt;
+    picture->image = opaqueOnWhite(std::move(picture->image));
+    return picture;
+}
+
+std::optional<Picture> decodeSource(const PictureSource& source, const Options& o) {
+    if (source.size() <= 0 || o.keep.isEmpty()) return std::nullopt;
+    const QByteArray head = source.read(0, 32);
+    std::optional<Picture> p;
+    if (isMetafile(head))
+        p = decodeMetafile(source, o);
+    else if (head.startsWith("BM"))
+        p = decodeBmp(source, o);
+    else if (JpegDecoder::isJpeg(head))
+        p = decodeJpeg(source, o);
+    else
+        p = decodeWithQt(source, o);
+    if (!p || source.stopped()) return std::nullopt;
+    return p;
 }
 
 } // namespace
@@ -141,73 +183,26 @@ void setMetafilePlayer(MetafilePlayer player) {
     metafilePlayer() = std::move(player);
 }
 
+std::optional<Picture> decode(const QByteArray& bytes, const Options& options) {
+    return decodeSource(PictureSource(QByteArrayView(bytes), options.stop), options);
+}
+
+std::optional<Picture> load(const QString& path, const Options& options) {
+    regularfile::Handle file = regularfile::open(path);
+    if (!file.isOpen()) return std::nullopt;
+    return decodeSource(PictureSource(std::move(file), options.stop), options);
+}
+
 std::optional<QImage> decode(const QByteArray& bytes) {
-    if (bytes.isEmpty()) return std::nullopt;
-    if (isMetafile(bytes)) {
-        // Metafiles are drawn by their player, not decoded.
-        const MetafilePlayer& play = metafilePlayer();
-        std::optional<QImage> img = play ? play(bytes) : std::nullopt;
-        if (!img || !picturelimits::pictureAllowed(img->size())) return std::nullopt;
-        return opaqueOnWhite(*img);
-    }
-
-    QByteArray copy = bytes;
-    QBuffer buf(&copy);
-    buf.open(QIODevice::ReadOnly);
-    QImageReader reader(&buf);
-    reader.setAutoTransform(true);
-    // The header's size decides before a single pixel is allocated (a top-down
-    // BMP reports a negative height).
-    const QSize declared = reader.size();
-    if (declared.width() <= 0 || declared.height() == 0 || declared == QSize(-1, -1))
-        return std::nullopt;
-    const QSize size(declared.width(), qAbs(declared.height()));
-    if (!picturelimits::pictureAllowed(size) || !plausibleSize(bytes, size)) return std::nullopt;
-
-    const bool bmp = bytes.startsWith("BM");
-    if (bmp) {
-        if (auto plain = plainBmp24(bytes, size)) return plain;
-    }
-    if (!bmp) {
-        QImage img = reader.read();
-        if (img.isNull() || !picturelimits::pictureAllowed(img.size())) return std::nullopt;
-        return opaqueOnWhite(std::move(img));
-    }
-    // Other BMPs are decoded twice into buffers filled differently: a pixel that
-    // differs was never written by the decoder (a run-length stream that stops or
-    // skips, rows the file lacks, data read from the wrong place) and comes out white.
-    const QImage::Format format = reader.imageFormat();
-    if (format == QImage::Format_Invalid) return std::nullopt;
-    QImage low = decodeInto(bytes, size, format, 0x00);
-    QImage high = decodeInto(bytes, size, format, 0xFF);
-    if (low.isNull() || high.isNull() || low.size() != high.size()) {
-        // A top-down BMP is decoded into the reader's own buffer: accepted only when
-        // the file holds every row.
-        if (bmpMayLeaveGaps(bytes)) return std::nullopt;
-        QImage img = reader.read();
-        if (img.isNull() || img.size() != size) return std::nullopt;
-        return opaqueOnWhite(std::move(img));
-    }
-    QImage out = opaqueOnWhite(std::move(low));
-    const QImage other = opaqueOnWhite(std::move(high));
-    for (int y = 0; y < out.height(); ++y) {
-        auto* a = reinterpret_cast<QRgb*>(out.scanLine(y));
-        const auto* b = reinterpret_cast<const QRgb*>(other.constScanLine(y));
-        for (int x = 0; x < out.width(); ++x)
-            if (a[x] != b[x]) a[x] = qRgb(255, 255, 255);
-    }
-    return out;
+    auto p = decode(bytes, Options{});
+    if (!p) return std::nullopt;
+    return std::move(p->image);
 }
 
 std::optional<QImage> load(const QString& path) {
-    // Only regular files: a pipe or a device would block or never end.
-    const QFileInfo info(path);
-    if (!info.isFile() || info.size() <= 0) return std::nullopt;
-    // No picture within the limits needs more bytes than its raw pixels and a header.
-    if (info.size() > picturelimits::kMaxPicturePixels * 8 + (1 << 20)) return std::nullopt;
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) return std::nullopt;
-    return decode(f.readAll());
+    auto p = load(path, Options{});
+    if (!p) return std::nullopt;
+    return std::move(p->image);
 }
 
 QByteArray bmpBytes(const QImage& image) {

@@ -46,6 +46,9 @@ QString chooseProgramFolder(const QString& exeDir, const QString& userDir) {
 }
 
 QString findProgramFolder() {
-    return chooseProgramFolder(QCoreApplication::applicationDirPath(),
-                               QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+    return chooseProgramFolder(QCoreApplication::applicationDirPath(), findUserDataFolder());
+}
+
+QString findUserDataFolder() {
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
 }

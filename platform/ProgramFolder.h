@@ -20,3 +20,8 @@ QString chooseProgramFolder(const QString& exeDir, const QString& userDir);
 
 // chooseProgramFolder for this process.
 QString findProgramFolder();
+
+// The per-user data folder ($XDG_DATA_HOME/potemachi, usually
+// ~/.local/share/potemachi), wherever the program runs from; empty when the user
+// has none.
+QString findUserDataFolder();

@@ -1,16 +1,15 @@
 #include "platform/QtServices.h"
 
 #include "platform/DialogFont.h"
+#include "platform/XcbClipboard.h"
 
 #include <QApplication>
-#include <QClipboard>
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QInputDialog>
 #include <QKeyEvent>
 #include <QMessageBox>
-#include <QMimeData>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -47,10 +46,7 @@ private:
 
 QtServices::QtServices(QString programFolder) : folder_(std::move(programFolder)) {
     if (QCoreApplication::instance()) setDialogPlaces(DialogPlaces::ofThisProgram(folder_));
-    // Another program's copy changes what "はりつけ" may do, so the menu hears of it.
-    if (QGuiApplication::instance())
-        clipboardWatch_ = QObject::connect(QGuiApplication::clipboard(), &QClipboard::dataChanged,
-                                           [this] { clipboardChanged(); });
+    watchClipboard();
 }
 
 QtServices::~QtServices() {
@@ -62,6 +58,8 @@ Services::Answer QtServices::messageBox(const QString& text, const QString& titl
     QMessageBox box(QMessageBox::NoIcon, title, displayText(text),
                     buttons == Buttons::Ok ? QMessageBox::Ok : (QMessageBox::Yes | QMessageBox::No),
                     parent_);
+    // Enter answers Yes.
+    if (buttons == Buttons::YesNo) box.setDefaultButton(QMessageBox::Yes);
     FocusReturn focus(parent_);
     const int r = box.exec();
     if (buttons == Buttons::Ok) return Answer::Ok;
@@ -174,27 +172,6 @@ bool QtServices::printImage(const QImage& picture, int copies, const QString& jo
     return p.end() && pr.printerState() != QPrinter::Error;
 }
 
-void QtServices::clipboardClear() {
-    QApplication::clipboard()->clear();
-}
-
-void QtServices::clipboardSetImage(const QImage& image) {
-    QApplication::clipboard()->setImage(image);
-}
-
-bool QtServices::clipboardHasImage() {
-    const QMimeData* d = QApplication::clipboard()->mimeData();
-    return d && d->hasImage();
-}
-
-QImage QtServices::clipboardImage() {
-    return QApplication::clipboard()->image();
-}
-
-QSizeF QtServices::clipboardImageSizeHiMetric() {
-    return clipboardHasImage() ? hiMetricSize(clipboardImage().size(), screenDpi()) : QSizeF();
-}
-
 void QtServices::sendKeys(const QString& keys) {
     QWidget* target = QApplication::focusWidget();
     if (!target) return;
@@ -240,4 +217,9 @@ double QtServices::screenDpi() {
 QSize QtServices::screenSize() {
     const QScreen* s = QGuiApplication::primaryScreen();
     return s ? s->size() : QSize(800, 600);
+}
+
+QRect QtServices::screenArea() {
+    const QScreen* s = QGuiApplication::primaryScreen();
+    return s ? s->availableGeometry() : Services::screenArea();
 }

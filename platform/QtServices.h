@@ -9,6 +9,7 @@
 #include <memory>
 
 class QPrinter;
+class XcbClipboard;
 
 class QtServices : public Services {
 public:
@@ -29,12 +30,13 @@ public:
     bool printImage(const QImage& picture, int copies, const QString& jobName) override;
     void clipboardClear() override;
     void clipboardSetImage(const QImage& image) override;
-    bool clipboardHasImage() override;
-    QImage clipboardImage() override;
-    QSizeF clipboardImageSizeHiMetric() override;
+    QStringList clipboardFormats() override;
+    std::optional<QSize> clipboardPictureSize() override;
+    ClipboardPicture clipboardPicture(std::chrono::milliseconds wait) override;
     void sendKeys(const QString& keys) override;
     void showWindow(QWidget* window, WindowMode mode) override;
     QSize screenSize() override;
+    QRect screenArea() override;
     double screenDpi() override;
     QString programFolder() override { return folder_; }
 
@@ -46,5 +48,16 @@ private:
     QPrinter& printer();
     std::unique_ptr<QPrinter> printer_;
     QString pdfPath_;
+
+    // The clipboard (QtServicesClipboard.cpp). On X11 another program's clipboard
+    // is asked through a connection of our own that never waits for it; Qt's
+    // clipboard sets our copies, and elsewhere (Wayland, offscreen) it is asked
+    // as it is, since there it does not wait on the holder.
+    void watchClipboard();
+    void clipboardNews();
+    bool ownedOnX11() const;
     QMetaObject::Connection clipboardWatch_;
+    std::unique_ptr<XcbClipboard> xcb_;
+    QImage ownCopy_;                   // our last copy, answered while we hold the X clipboard
+    std::optional<QSize> fetchedSize_; // the picture last fetched, until the clipboard changes
 };

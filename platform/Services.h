@@ -5,14 +5,17 @@
 // can script every answer (ScriptedServices) and the editor uses Qt's (QtServices).
 #pragma once
 
+#include "platform/ClipboardPicture.h"
 #include "platform/DialogPlaces.h"
 
 #include <QColor>
 #include <QFont>
 #include <QImage>
+#include <QRect>
 #include <QSize>
 #include <QSizeF>
 #include <QString>
+#include <chrono>
 #include <functional>
 #include <optional>
 
@@ -43,7 +46,8 @@ public:
 
     virtual ~Services() = default;
 
-    // Text whose CR (character 13) starts a new line; no icon.
+    // Text whose CR (character 13) starts a new line; no icon; Yes is the default
+    // of a Yes/No box.
     virtual Answer messageBox(const QString& text, const QString& title, Buttons buttons) = 0;
     // The typed text, empty when cancelled.
     virtual QString inputBox(const QString& prompt, const QString& title,
@@ -75,13 +79,19 @@ public:
     // given name. False when printing failed.
     virtual bool printImage(const QImage& picture, int copies, const QString& jobName) = 0;
 
+    // The system clipboard. Another program may hold it and answer slowly or
+    // never: only clipboardPicture waits for it, and only as long as it is told.
     virtual void clipboardClear() = 0;
     virtual void clipboardSetImage(const QImage& image) = 0;
-    virtual bool clipboardHasImage() = 0;
-    virtual QImage clipboardImage() = 0;
-    // The clipboard picture's size in 0.01 mm (its pixels at the screen's
-    // resolution); empty when the clipboard holds no picture.
-    virtual QSizeF clipboardImageSizeHiMetric() = 0;
+    // The formats (MIME types) the clipboard's holder announces, as last heard;
+    // empty while it announces none or has not answered yet. Never waits.
+    virtual QStringList clipboardFormats() = 0;
+    // The size of the clipboard's picture when it is known without asking the
+    // holder: that of a picture fetched since the clipboard last changed.
+    virtual std::optional<QSize> clipboardPictureSize() = 0;
+    // Fetches the clipboard's picture, waiting at most `wait` for the holder. The
+    // event loop runs meanwhile (timers, repaints), the user's input held back.
+    virtual ClipboardPicture clipboardPicture(std::chrono::milliseconds wait) = 0;
     // Told whenever the clipboard's content changes, by this program or another
     // (one listener: the command layer; an empty function stops it).
     void setClipboardListener(std::function<void()> listener) {
@@ -94,6 +104,9 @@ public:
     virtual void showWindow(QWidget* window, WindowMode mode) = 0;
 
     virtual QSize screenSize() = 0;
+    // The part of the screen windows may take (the desktop's panels left out), in
+    // device-independent pixels; the whole screen where nothing tells otherwise.
+    virtual QRect screenArea() { return QRect(QPoint(0, 0), screenSize()); }
     // Pixels per inch of the screen.
     virtual double screenDpi() = 0;
     virtual QString programFolder() = 0;

@@ -1,7 +1,8 @@
 #include "stamps/UserStampList.h"
 
-#include "stamps/RegularFile.h"
+#include "platform/RegularFile.h"
 
+#include <QFileInfo>
 #include <QList>
 #include <QStringDecoder>
 #include <optional>
@@ -83,8 +84,10 @@ UserStampList UserStampList::parse(const QByteArray& bytes) {
 }
 
 UserStampList UserStampList::read(const QString& path) {
-    // The list is ten short lines; a huge file named like it is not one.
-    const auto bytes = regularfile::read(path, 1 << 20);
+    // The list is ten short lines; a huge file named like it is not one, and a link
+    // leading out of the folder it is named in is not followed.
+    const auto bytes =
+        regularfile::read(regularfile::openInFolder(path, QFileInfo(path).absolutePath()), 1 << 20);
     return bytes ? parse(*bytes) : UserStampList();
 }
 

@@ -1,67 +1,53 @@
 #include "stamps/UserStampPicture.h"
 
-#include "stamps/RegularFile.h"
+#include "platform/BmpDecoder.h"
+#include "platform/PictureFile.h"
+#include "platform/RegularFile.h"
 
 #include <QBuffer>
 #include <QDir>
-#include <QImageReader>
-#include <QPainter>
+#include <QFileInfo>
 
 namespace userstamppicture {
 
 namespace {
 
-// Any picture flattened onto white, as a plain RGB32 picture.
-QImage onWhite(const QImage& picture) {
-    QImage out(picture.size(), QImage::Format_RGB32);
-    out.fill(Qt::white);
-    QPainter p(&out);
-    p.drawImage(0, 0, picture);
-    return out;
-}
-
 // A stored stamp file: a BMP of at most a few kilobytes.
 constexpr qint64 kMaxStampFile = 1 << 20;
 
-QImage readBmp(const QString& path) {
-    const auto bytes = regularfile::read(path, kMaxStampFile);
+// A stamp file, only when it is a plain file; one named in the data folder must
+// really lie there (a link out of the folder is not followed).
+QImage readBmp(const QString& path, const QString& folder) {
+    const bool inFolder = QFileInfo(QFileInfo(path).absolutePath()).canonicalFilePath() ==
+                          QFileInfo(folder).canonicalFilePath();
+    const auto bytes = regularfile::read(inFolder ? regularfile::openInFolder(path, folder)
+                                                  : regularfile::open(path),
+                                         kMaxStampFile);
     if (!bytes) return {};
-    QImage img = QImage::fromData(*bytes, "BMP");
-    if (img.isNull()) return {};
-    return stampFrom(onWhite(img));
+    BmpDecoder::Options o;
+    o.keep = QSize(kSize, kSize);
+    const auto decoded = BmpDecoder::decodeFile(PictureSource(QByteArrayView(*bytes), nullptr), o);
+    if (!decoded) return {};
+    return stampFrom(decoded->image);
 }
 
 // The picture a stored path names, wherever it lies: a list copied from a
 // program folder the child cannot write still names that folder's stamps.
-QImage readStored(const QString& path) {
+QImage readStored(const QString& path, const QString& folder) {
     if (path.isEmpty() || !path.endsWith(QStringLiteral(".bmp"), Qt::CaseInsensitive)) return {};
-    return readBmp(path);
+    return readBmp(path, folder);
 }
 
 } // namespace
 
-std::optional<QImage> loadSource(const QString& path) {
-    if (!regularfile::isRegular(path)) return std::nullopt;
-    // An icon carries several sizes; the stamp is made from the 32 x 32 one.
-    int chosen = 0;
-    {
-        QImageReader probe(path);
-        probe.setDecideFormatFromContent(true);
-        const int count = probe.imageCount();
-        for (int i = 0; count > 1 && i < count; ++i) {
-            if (!probe.jumpToImage(i)) break;
-            if (probe.size() == QSize(kSize, kSize)) {
-                chosen = i;
-                break;
-            }
-        }
-    }
-    QImageReader reader(path);
-    reader.setDecideFormatFromContent(true);
-    if (chosen > 0 && !reader.jumpToImage(chosen)) return std::nullopt;
-    const QImage img = reader.read();
-    if (img.isNull() || img.width() <= 0 || img.height() <= 0) return std::nullopt;
-    return onWhite(img);
+std::optional<QImage> loadSource(const QString& path, const LoadStop* stop) {
+    // Only the top-left 32 x 32 pixels become the stamp: nothing more is kept.
+    picturefile::Options o;
+    o.keep = QSize(kSize, kSize);
+    o.stop = stop;
+    auto picture = picturefile::load(path, o);
+    if (!picture) return std::nullopt;
+    return std::move(picture->image);
 }
 
 QImage stampFrom(const QImage& picture) {
@@ -115,8 +101,8 @@ QByteArray bmpBytes(const QImage& picture) {
 Slot loadSlot(const QString& folder, int slot, const QString& stampPath, const QString& blackPath) {
     if (stampPath.isEmpty()) return {};
     const auto find = [&](const QString& stored, Kind kind) {
-        QImage img = readStored(stored);
-        if (img.isNull()) img = readBmp(QDir(folder).filePath(fileName(kind, slot)));
+        QImage img = readStored(stored, folder);
+        if (img.isNull()) img = readBmp(QDir(folder).filePath(fileName(kind, slot)), folder);
         return img;
     };
     Slot s{find(stampPath, Kind::Stamp), find(blackPath, Kind::Black)};

@@ -2,6 +2,7 @@
 
 #include "editor/BigStampCommands.h"
 #include "editor/MapEditor.h"
+#include "platform/ScreenFit.h"
 #include "stamps/frmstampAtlas.h"
 
 #include <QFrame>
@@ -32,7 +33,10 @@ frmstamp::frmstamp(MapEditor& editor, QWidget* parent)
     // The atlas lies inside the box's border, which clips it to six columns.
     inside_ = new QWidget(picstampdai);
     picstamp = new frmstampAtlas(inside_);
-    picstamp->setPicture(st.bigstamp);
+    // Shown from the atlas drawn at twice its size where the screen has the pixels.
+    picstamp->setPicture(
+        st.bigstamp,
+        QImage(QStringLiteral(":/stamps/bigstamp@2x.png")).convertToFormat(QImage::Format_RGB32));
     picstampm = new frmstampAtlas(this);
     picstampm->setPicture(st.bigstampm);
     picstampm->hide();
@@ -53,15 +57,20 @@ frmstamp::frmstamp(MapEditor& editor, QWidget* parent)
     connect(cmdkimeru, &QPushButton::clicked, this, [this] { cmdkimeru_Click(); });
     connect(cmdcancel, &QPushButton::clicked, this, [this] { cmdcancel_Click(); });
 
-    // Load: 410 x 400, centred on the screen.
-    setFixedSize(kWidth, kHeight);
-    const QSize screen = editor_.services().screenSize();
-    move((screen.width() - kWidth) / 2, (screen.height() - kHeight) / 2);
-    set_form();
+    // Load: 410 x 400, centred on the screen, or the largest size that fits there.
+    const QSize designed(kWidth, kHeight);
+    new ScreenFit(
+        this, designed, windowfit::Placement::Centred,
+        [this] { return editor_.services().screenArea(); },
+        [this, designed](QSize size) {
+            setFixedSize(size);
+            scale_ = DesignScale{windowfit::scaleToFit(designed, size)};
+            set_form();
+        });
 }
 
 void frmstamp::set_cont(QWidget* cont, int width, int height, int left, int top) {
-    cont->setGeometry(left, top, width, height);
+    cont->setGeometry(scale_.rect(left, top, width, height));
 }
 
 void frmstamp::set_form() {
@@ -72,17 +81,31 @@ void frmstamp::set_form() {
     set_cont(cmdtugi, 70, 30, 30, 335);
     set_cont(cmdkimeru, 80, 30, 140, 335);
     set_cont(cmdcancel, 50, 30, 230, 335);
-    set_cont(Shape1, 64, 64, 0, 0);
+    for (frmstampAtlas* atlas : {picstamp, picstampm})
+        atlas->setScale(scale_.s);
+    if (const double points = font().pointSizeF(); points > 0)
+        for (QPushButton* b : {cmdtugi, cmdkimeru, cmdcancel}) {
+            QFont f = font();
+            f.setPointSizeF(scale_.points(points));
+            b->setFont(f);
+        }
+    showChoice();
+}
+
+void frmstamp::showChoice() {
+    const QPoint cell = chooser_.pending();
+    set_cont(Shape1, 64, 64, cell.x(), cell.y());
+    picstamp->move(scale_.px(chooser_.atlasLeft()), 0);
 }
 
 void frmstamp::picstamp_MouseDown(float x, float y) {
     chooser_.press(x, y);
-    Shape1->move(chooser_.pending());
+    showChoice();
 }
 
 void frmstamp::cmdtugi_Click() {
     chooser_.turnPage();
-    picstamp->move(chooser_.atlasLeft(), 0);
+    showChoice();
     cmdtugi->setText(chooser_.pageCaption());
 }
 

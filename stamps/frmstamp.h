@@ -6,6 +6,7 @@
 // nothing and delete the window.
 #pragma once
 
+#include "platform/WindowFit.h"
 #include "stamps/BigStampChooser.h"
 
 #include <QWidget>
@@ -18,7 +19,8 @@ class frmstampAtlas;
 class frmstamp : public QWidget {
     Q_OBJECT
 public:
-    // Builds and loads the window, centred on the screen, on page 1, framing (0, 0).
+    // Builds and loads the window, centred on the screen, on page 1, framing (0, 0);
+    // on a screen too small for it, smaller and its layout scaled down alike.
     explicit frmstamp(MapEditor& editor, QWidget* parent = nullptr);
 
     // Controls, named as the window's layout names them.
@@ -31,6 +33,7 @@ public:
     QPushButton* cmdcancel = nullptr;
 
     const BigStampChooser& chooser() const { return chooser_; }
+    DesignScale layoutScale() const { return scale_; }
 
     // Handlers.
     void picstamp_MouseDown(float x, float y);
@@ -44,8 +47,11 @@ protected:
 private:
     void set_form();
     void set_cont(QWidget* cont, int width, int height, int left, int top);
+    // The frame on the pending cell and the page, at the layout's scale.
+    void showChoice();
 
     MapEditor& editor_;
     BigStampChooser chooser_;
     QWidget* inside_ = nullptr; // picstampdai's inside, within its border
+    DesignScale scale_;
 };

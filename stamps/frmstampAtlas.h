@@ -1,7 +1,11 @@
 // The big-stamp atlas as the big-stamp window shows it: the 768 x 320 picture at
-// its own size in a 770 x 322 box without a border. Reports presses of any button
-// at atlas pixels, whichever page the window has moved it to.
+// its own size in a 770 x 322 box without a border, or at the window's layout
+// scale, from the atlas drawn at twice its size where the screen has the pixels.
+// Reports presses of any button at atlas pixels, whichever page the window has
+// moved it to.
 #pragma once
+
+#include "platform/ScaledPicture.h"
 
 #include <QImage>
 #include <QWidget>
@@ -10,8 +14,10 @@ class frmstampAtlas : public QWidget {
     Q_OBJECT
 public:
     explicit frmstampAtlas(QWidget* parent = nullptr);
-    void setPicture(const QImage& picture);
-    const QImage& picture() const { return picture_; }
+    void setPicture(const QImage& picture, const QImage& sharper = QImage());
+    const QImage& picture() const { return picture_.picture(); }
+    // Screen pixels per atlas pixel, in device-independent pixels.
+    void setScale(double scale);
 
 signals:
     void pressed(int button, float x, float y);
@@ -21,5 +27,6 @@ protected:
     void mousePressEvent(QMouseEvent* e) override;
 
 private:
-    QImage picture_;
+    ScaledPicture picture_;
+    double scale_ = 1;
 };

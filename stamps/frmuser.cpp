@@ -2,6 +2,8 @@
 
 #include "editor/MapEditor.h"
 #include "editor/StampCommands.h"
+#include "platform/LoadingIndicator.h"
+#include "platform/ScreenFit.h"
 #include "stamps/frmuserPicture.h"
 
 #include <QApplication>
@@ -63,12 +65,17 @@ frmuser::frmuser(MapEditor& editor, QWidget* parent)
         QStringLiteral("QFrame { border: 3px solid #0000FF; background: transparent; }"));
     Shape1->setAttribute(Qt::WA_TransparentForMouseEvents);
 
-    // Load: at the top edge of the screen, centred across it.
+    // Load: at the top edge of the screen, centred across it (within the screen's
+    // free part, its frame included).
     const int menuHeight = menubar->sizeHint().height();
-    setFixedSize(kWidth, menuHeight + kHeight);
-    menubar->setGeometry(0, 0, kWidth, menuHeight);
-    client->setGeometry(0, menuHeight, kWidth, kHeight);
-    move((editor_.services().screenSize().width() - kWidth) / 2, 0);
+    new ScreenFit(
+        this, QSize(kWidth, menuHeight + kHeight), windowfit::Placement::TopCentred,
+        [this] { return editor_.services().screenArea(); },
+        [this, menuHeight](QSize size) {
+            setFixedSize(size);
+            menubar->setGeometry(0, 0, size.width(), menuHeight);
+            client->setGeometry(0, menuHeight, size.width(), size.height() - menuHeight);
+        });
     editor_.addListener(this);
     set_form();
     Shape1->setGeometry(pic1[0]->geometry());
@@ -77,6 +84,12 @@ frmuser::frmuser(MapEditor& editor, QWidget* parent)
     commands_.windowLoaded();
     for (int i = 0; i < 10; ++i)
         showSlot(i);
+    // The chosen picture is read on a worker; made or not, the box then shows what
+    // the slot holds.
+    loading_ = new LoadingIndicator(commands_.load(), this);
+    commands_.setMadeListener([this](int slot, bool) {
+        if (slot >= 0 && slot < 10) showSlot(slot);
+    });
 }
 
 frmuser::~frmuser() {
@@ -130,8 +143,6 @@ void frmuser::mnutukuru_Click() {
 
 void frmuser::make(int slot) {
     commands_.make(slot);
-    // Made or not, the box shows what the slot now holds.
-    if (slot >= 0 && slot < 10) showSlot(slot);
 }
 
 void frmuser::opsize_Click(int i) {

@@ -13,6 +13,7 @@
 #include <array>
 
 class MapEditor;
+class LoadingIndicator;
 class QAction;
 class QFrame;
 class QMenu;
@@ -39,6 +40,7 @@ public:
     frmuserPicture* picdumy = nullptr;          // hidden scratch box ("dumy", dummy)
     QFrame* Shape1 = nullptr;
     std::array<QPushButton*, 4> opsize{}; // scale buttons ("size")
+    LoadingIndicator* loading() const { return loading_; }
 
     // Handlers.
     void pic1_Click(int i);
@@ -62,4 +64,5 @@ private:
 
     MapEditor& editor_;
     UserStampCommands commands_;
+    LoadingIndicator* loading_ = nullptr;
 };

@@ -1,6 +1,7 @@
 #include "text/frmkeyboard.h"
 
 #include "platform/LabelButton.h"
+#include "platform/ScreenFit.h"
 #include "platform/vbmath.h"
 #include "text/TextEditor.h"
 
@@ -143,11 +144,7 @@ frmkeyboard::frmkeyboard(TextHost& host, QWidget* parent, const QString& anthyHo
     candidateList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     candidateList->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     candidateList->setSpacing(kCandidateSpacing);
-    candidateList->setFont([] {
-        QFont f = japaneseFont(QStringLiteral("ＭＳ ゴシック"), false);
-        f.setPointSizeF(16);
-        return f;
-    }());
+    candidateList->setFont(japaneseFont(QStringLiteral("ＭＳ ゴシック"), false));
     candidateList->setStyleSheet(
         QStringLiteral("QListWidget { background: #FFFFF0; border: 2px solid #0000FF; }"
                        "QListWidget::item:selected { background: #FFFF00; color: #000000; }"));
@@ -155,16 +152,23 @@ frmkeyboard::frmkeyboard(TextHost& host, QWidget* parent, const QString& anthyHo
     connect(candidateList, &QListWidget::itemClicked, this,
             [this](QListWidgetItem* item) { candidate_Click(candidateList->row(item)); });
 
-    // The load step.
+    // The load step: about 640 x 320 outside, centred (the area under the menu bar
+    // 634 wide), or the largest that fits on the screen with the keys scaled down
+    // to it, keeping their proportions.
+    createKeys();
     const int menuHeight = menubar->sizeHint().height();
-    const int clientHeight = std::max(268, 320 - 29 - 3 - menuHeight);
-    menubar->setGeometry(0, 0, 634, menuHeight);
-    client->setGeometry(0, menuHeight, 634, clientHeight);
-    setFixedSize(634, menuHeight + clientHeight);
-    const QSize screen = host_.services().screenSize();
-    move((screen.width() - 640) / 2, (screen.height() - 320) / 2);
-    set_form();
-    set_font();
+    const QSize designed(634, std::max(268, 320 - 29 - 3 - menuHeight));
+    const auto relayout = [this, menuHeight, designed](QSize size) {
+        setFixedSize(size);
+        menubar->setGeometry(0, 0, size.width(), menuHeight);
+        client->setGeometry(0, menuHeight, size.width(), size.height() - menuHeight);
+        scale_ = DesignScale{windowfit::scaleToFit(designed, client->size())};
+        set_form();
+        set_font();
+    };
+    new ScreenFit(
+        this, designed + QSize(0, menuHeight), windowfit::Placement::Centred,
+        [this] { return host_.services().screenArea(); }, relayout);
     Text1->setText(handover_.load());
     mnuyoko->setEnabled(handover_.yokoEnabled());
     mnutate->setEnabled(handover_.tateEnabled());
@@ -188,9 +192,10 @@ void frmkeyboard::set_cont(QWidget* cont, int co_left, int co_top, int co_width,
 }
 
 // Every place is a base value scaled by 1.5 and rounded (halves to even), so the
-// layout keeps the proportions of its smaller original.
+// layout keeps the proportions of its smaller original; on a screen too small for
+// the window, by less.
 void frmkeyboard::set_form() {
-    const double s = 1.5;
+    const double s = 1.5 * scale_.s;
     const auto place = [&](QWidget* c, double l, double t, double w, double h) {
         set_cont(c, vbround(l * s), vbround(t * s), vbround(w * s), vbround(h * s));
     };
@@ -209,30 +214,32 @@ void frmkeyboard::set_form() {
     place(cmdookisa, 10, 150, 100, 25);
     place(cmdiro, 120, 150, 100, 25);
 
-    const int size = int(KeyboardLayout::keySize);
-    lbl1[0]->resize(size, size);
+    // The half-voiced column's left edge 79.5 goes to the even neighbour, 80.
+    const int size = scale_.px(KeyboardLayout::keySize);
+    for (int k = 0; k <= KeyboardLayout::keyCount; ++k) {
+        const QPointF p = k == 0 ? QPointF() : KeyboardLayout::keyPos(k);
+        lbl1[k]->setGeometry(scale_.px(p.x()), scale_.px(p.y()), size, size);
+    }
+}
+
+// The 85 keys as copies of the hidden template key 0.
+void frmkeyboard::createKeys() {
     for (int k = 1; k <= KeyboardLayout::keyCount; ++k) {
         auto* key = new LabelButton(QString(), Picture1);
         key->setSingleBorder(true);
         key->setFont(lbl1[0]->font());
         key->setBackColor(lbl1[0]->backColor());
         key->setTextColor(lbl1[0]->textColor());
-        key->resize(size, size);
         wirePressedLook(key, true);
         connect(key, &LabelButton::clicked, this, [this, k] { lbl1_Click(k); });
         key->show();
         lbl1[k] = key;
     }
-    // The half-voiced column's left edge 79.5 goes to the even neighbour, 80.
-    for (int k = 1; k <= KeyboardLayout::keyCount; ++k) {
-        const QPointF p = KeyboardLayout::keyPos(k);
-        lbl1[k]->move(vbround(p.x()), vbround(p.y()));
-    }
     lbl1[0]->hide();
 }
 
 void frmkeyboard::set_font() {
-    const double f = 0.8;
+    const double f = 0.8 * scale_.s;
     for (int k = 0; k <= KeyboardLayout::keyCount; ++k) {
         QFont font = lbl1[k]->font();
         font.setPointSizeF(f * 18);
@@ -241,6 +248,9 @@ void frmkeyboard::set_font() {
     QFont text = Text1->font();
     text.setPointSizeF(f * 20);
     Text1->setFont(text);
+    QFont candidates = candidateList->font();
+    candidates.setPointSizeF(16 * scale_.s);
+    candidateList->setFont(candidates);
     for (QWidget* c : std::initializer_list<QWidget*>{lblkanji, lblhiragana, lblkatakana, lblsuji,
                                                       lblhenkan, lblkaigyo, lblenter, Label2,
                                                       Label3, cmdkettei, cmdookisa, cmdiro}) {

@@ -8,6 +8,7 @@
 // the map goes through a TextHost.
 #pragma once
 
+#include "platform/WindowFit.h"
 #include "text/AnthyConverter.h"
 #include "text/KanjiInput.h"
 #include "text/KeyboardLayout.h"
@@ -71,6 +72,8 @@ public:
     KeyboardLayout::Table table() const { return table_; }
     const KanjiInput& kanjiInput() const { return kanji_; }
     const TextHandOver& handOver() const { return handover_; }
+    // The layout's scale: 1, or less where the screen is too small for the window.
+    DesignScale layoutScale() const { return scale_; }
 
     // Handlers.
     void lbl1_Click(int k);
@@ -99,6 +102,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
+    void createKeys();
     void set_form();
     void set_cont(QWidget* cont, int co_left, int co_top, int co_width, int co_height);
     void set_font();
@@ -120,6 +124,7 @@ private:
     void caretToEnd();
 
     TextHost& host_;
+    DesignScale scale_;
     TextHandOver handover_;
     std::unique_ptr<AnthyConverter> converter_;
     KanjiInput kanji_;

@@ -2,8 +2,10 @@
 //
 // Sources: art/icons-src/<name>.svg, our own drawings, each with a viewBox of
 // exactly its display size in pixels, so one SVG unit is one screen pixel.
-// Output: art/icons/<name>.png at that size (the main build compiles every one
-// into the program as :/icons/<name>.png), and art/contact/icons.png, a review
+// Output: art/icons/<name>.png at that size, and <name>@2x.png and <name>@3x.png
+// at two and three times it for screens scaled to 150 % and more (the main build
+// compiles every one into the program as :/icons/<name>.png and so on, and the
+// palette shows the one that fits the screen), and art/contact/icons.png, a review
 // sheet showing every icon at 1x (on the grey palette, as the window shows it)
 // and magnified 4x pixel for pixel, with its name and tooltip.
 //
@@ -58,7 +60,10 @@ const std::vector<Icon> kIcons = {
 const QColor kPalette(0xC0, 0xC0, 0xC0);
 const QColor kBorder(0x40, 0x40, 0x40);
 
-QImage render(const QString &svg, int w, int h, QString *error) {
+// Scales rendered besides the display size itself.
+const int kHighScales[] = {2, 3};
+
+QImage render(const QString &svg, int w, int h, QString *error, int scale = 1) {
     QSvgRenderer r(svg);
     if (!r.isValid()) {
         *error = QStringLiteral("cannot read %1").arg(svg);
@@ -70,12 +75,12 @@ QImage render(const QString &svg, int w, int h, QString *error) {
                      .arg(svg).arg(box.width()).arg(box.height()).arg(w).arg(h);
         return {};
     }
-    QImage img(w, h, QImage::Format_ARGB32_Premultiplied);
+    QImage img(w * scale, h * scale, QImage::Format_ARGB32_Premultiplied);
     img.fill(Qt::transparent);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
-    r.render(&p, QRectF(0, 0, w, h));
+    r.render(&p, QRectF(0, 0, w * scale, h * scale));
     p.end();
     return img.convertToFormat(QImage::Format_ARGB32);
 }
@@ -202,6 +207,13 @@ int main(int argc, char **argv) {
             if (!img.save(out)) {
                 std::fprintf(stderr, "icongen: cannot write %s\n", qPrintable(out));
                 ok = false;
+            }
+            for (int scale : kHighScales) {
+                const QString high = artDir + "/icons/" + ic.name + QStringLiteral("@%1x.png").arg(scale);
+                if (!render(artDir + "/icons-src/" + ic.name + ".svg", ic.w, ic.h, &error, scale).save(high)) {
+                    std::fprintf(stderr, "icongen: cannot write %s\n", qPrintable(high));
+                    ok = false;
+                }
             }
         }
         images.push_back(img);

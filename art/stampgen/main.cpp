@@ -4,6 +4,10 @@
 // art/CREDITS), glyphs of the IPA Gothic font, and our own drawings
 // (draw.cpp). The tables below say what every cell holds.
 //
+// Output: the atlases and masks the program paints stamps from, and each atlas
+// again at twice its size (stamp0@2x.png …), which only the stamp windows show,
+// on screens scaled to 150 % and more.
+//
 // Usage: stampgen [art-dir]   (default: the art folder beside this source)
 //        STAMPGEN_CLOSEST=n lists the n closest-looking pairs of every sheet.
 
@@ -541,6 +545,8 @@ int main(int argc, char **argv) {
             return 1;
         }
         QImage stamps = newSheet(738, 332), masks = newSheet(728, 332);
+        // The sheet as the stamp window shows it on a screen scaled to 150 % and more.
+        QImage shown = newSheet(738 * 2, 332 * 2);
         QList<QImage> sheetCells;
         QStringList sheetNames;
         for (int i = 0; i < 11; ++i) {
@@ -554,6 +560,7 @@ int main(int argc, char **argv) {
                 const QImage cell = renderCell(cats[i].stamps[j].draw, 32);
                 blit(stamps, cell, 33 * n, 33 * m);
                 blit(masks, maskOf(cell), 33 * n, 33 * m);
+                blit(shown, renderCell(cats[i].stamps[j].draw, 64), 66 * n, 66 * m);
                 allSmall << cell;
                 allNames << QString::fromUtf8(cats[i].stamps[j].name);
                 sheetCells << cell;
@@ -563,6 +570,7 @@ int main(int argc, char **argv) {
         reportClosest(QString("sheet %1").arg(s), sheetCells, sheetNames, reportCount);
         ok &= save(stamps, artDir + QString("/stamps/stamp%1.png").arg(s));
         ok &= save(masks, artDir + QString("/stamps/stampmask%1.png").arg(s));
+        ok &= save(shown, artDir + QString("/stamps/stamp%1@2x.png").arg(s));
         ok &= save(contactSmall(stamps, cats, s == 0 ? QStringLiteral("スタンプ シート０") : QStringLiteral("スタンプ シート１")),
                    artDir + QString("/contact/stamps%1.png").arg(s));
     }
@@ -574,6 +582,7 @@ int main(int argc, char **argv) {
         return 1;
     }
     QImage bigAtlas = newSheet(768, 320), bigMask = newSheet(768, 320);
+    QImage bigShown = newSheet(768 * 2, 320 * 2);
     QList<QImage> bigCells;
     QStringList bigNames;
     for (int j = 0; j < 60; ++j) {
@@ -583,6 +592,7 @@ int main(int argc, char **argv) {
         const QImage cell = renderCell(big[j].draw, 64);
         blit(bigAtlas, cell, 64 * n, 64 * m);
         blit(bigMask, maskOf(cell), 64 * n, 64 * m);
+        blit(bigShown, renderCell(big[j].draw, 128), 128 * n, 128 * m);
         bigCells << cell;
         bigNames << QString::fromUtf8(big[j].name);
     }
@@ -590,6 +600,7 @@ int main(int argc, char **argv) {
     reportClosest("the big stamps", bigCells, bigNames, reportCount);
     ok &= save(bigAtlas, artDir + "/stamps/bigstamp.png");
     ok &= save(bigMask, artDir + "/stamps/bigstampmask.png");
+    ok &= save(bigShown, artDir + "/stamps/bigstamp@2x.png");
     ok &= save(contactBig(bigAtlas), artDir + "/contact/bigstamps.png");
     return ok ? 0 : 1;
 }

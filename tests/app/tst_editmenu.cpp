@@ -34,6 +34,7 @@ private slots:
     void itemsAndKeys();
     void enablingFollowsFrameAndClipboard();
     void keysActOnlyWhileEnabled();
+    void refusedPasteLeavesMenuHonest();
     void popupRunsOpeningStep();
     void photoWindowHandsOverToMap();
 };
@@ -123,6 +124,29 @@ void TestEditMenu::keysActOnlyWhileEnabled() {
     QCOMPARE(f.w->editor().toolState(), ToolState::Selection);
 }
 
+// A picture over the size limit is only known as such once fetched: the paste
+// says so, and the item goes off until the clipboard changes. A holder that does
+// not send keeps the item, since a second try may find it ready.
+void TestEditMenu::refusedPasteLeavesMenuHonest() {
+    WindowFixture f;
+    MainMenus& m = f.w->controls().menus;
+    f.services.otherProgramCopies(QImage(9000, 10, QImage::Format_Mono));
+    QVERIFY(m.mnupaste->isEnabled());
+    m.mnupaste->trigger();
+    QCOMPARE(f.services.messages.size(), 1);
+    QVERIFY(f.services.messages[0].text.endsWith(QStringLiteral("えが 大きすぎます。")));
+    QVERIFY(!m.mnupaste->isEnabled());
+    f.services.otherProgramOffers({QStringLiteral("image/png")}, QImage(), false);
+    QVERIFY(m.mnupaste->isEnabled());
+    m.mnupaste->trigger();
+    QCOMPARE(f.services.messages.size(), 2);
+    QVERIFY(m.mnupaste->isEnabled());
+    f.services.otherProgramCopies(filled(QSize(3, 3), 0xFF0000));
+    m.mnupaste->trigger();
+    QCOMPARE(f.w->editor().toolState(), ToolState::PastePlacement);
+    QCOMPARE(f.services.messages.size(), 2);
+}
+
 void TestEditMenu::popupRunsOpeningStep() {
     WindowFixture f;
     selectArea(f, QPoint(20, 20), QPoint(60, 50));
@@ -159,6 +183,7 @@ void TestEditMenu::photoWindowHandsOverToMap() {
         QCOMPARE(mode, Services::WindowMode::Modal);
         QCOMPARE(photo->windowTitle(), QStringLiteral("小さくなあれ"));
         photo->cmdopen_Click();
+        QVERIFY(photo->photo().load().wait());
         photo->op1_Click(5); // 50 %
         photo->cmdend_Click();
         shown = true;

@@ -1,7 +1,6 @@
 // Line settings through the real main window: the thickness grid and road width
-// panel with their hit tests at both panel scales, the line kind menu, the
-// double-line gap input, the curve and river options, the railway labels and the
-// pen colour.
+// panel with their hit tests in the panels' own pixels at any window height, the line kind menu,
+// the double-line gap input, the curve and river options, the railway labels and the pen colour.
 #include "support/TestSupport.h"
 
 #include <QTest>
@@ -118,25 +117,21 @@ void TestLineSettings::thicknessHit_data() {
     QTest::addColumn<int>("futosa");
     QTest::addColumn<int>("markLeft"); // first and last blue column of the marker on row 1
     QTest::addColumn<int>("markRight");
-    const float k = float(500) / 554.0f; // about 0.9025; 23k is about 20.76
-    // The thickness is 4 before each press.
-    QTest::newRow("k 1, x 22") << 554 << 22.f << 5.f << 1 << 0 << 0 << 23;
-    QTest::newRow("k 1, x 23") << 554 << 23.f << 5.f << 1 << 1 << 23 << 46;
-    QTest::newRow("k 1, x 46") << 554 << 46.f << 5.f << 1 << 2 << 46 << 69;
-    QTest::newRow("k 1, bottom right") << 554 << 68.9f << 68.9f << 1 << 8 << -1 << -1;
-    QTest::newRow("k 1, x 69 keeps") << 554 << 69.f << 30.f << 1 << 4 << -1 << -1;
-    QTest::newRow("k 1, y 69 keeps") << 554 << 30.f << 69.f << 1 << 4 << -1 << -1;
-    QTest::newRow("k 1, right button") << 554 << 5.f << 5.f << 2 << 4 << -1 << -1;
-    QTest::newRow("inner 531 still k 1") << 531 << 22.f << 5.f << 1 << 0 << 0 << 23;
-    QTest::newRow("k 500/554, x 21") << 500 << 21.f << 5.f << 1 << 1 << 21 << 42;
-    QTest::newRow("k 500/554, x 20") << 500 << 20.f << 5.f << 1 << 0 << 0 << 21;
-    QTest::newRow("k 500/554, x = 23k") << 500 << 23.0f * k << 5.f << 1 << 1 << 21 << 42;
-    QTest::newRow("k 500/554, x just below 23k")
-        << 500 << std::nextafter(23.0f * k, 0.0f) << 5.f << 1 << 0 << 0 << 21;
-    QTest::newRow("k 500/554, x = 69k keeps") << 500 << 69.0f * k << 5.f << 1 << 4 << -1 << -1;
-    QTest::newRow("k 500/554, y 60") << 500 << 5.f << 60.f << 1 << 6 << -1 << -1;
-    QTest::newRow("k 500/554, y 64 keeps") << 500 << 5.f << 64.f << 1 << 4 << -1 << -1;
-    QTest::newRow("k 1, y 64") << 554 << 5.f << 64.f << 1 << 6 << -1 << -1;
+    // The thickness is 4 before each press. A window too low for the palette shows
+    // the panel smaller as a whole: its own pixels, grid and marker stay as they are.
+    for (int h : {554, 531, 500}) {
+        const QByteArray n = "inner " + QByteArray::number(h) + ", ";
+        QTest::newRow(n + "x 22") << h << 22.f << 5.f << 1 << 0 << 0 << 23;
+        QTest::newRow(n + "x 23") << h << 23.f << 5.f << 1 << 1 << 23 << 46;
+        QTest::newRow(n + "x just below 23")
+            << h << std::nextafter(23.0f, 0.0f) << 5.f << 1 << 0 << 0 << 23;
+        QTest::newRow(n + "x 46") << h << 46.f << 5.f << 1 << 2 << 46 << 69;
+        QTest::newRow(n + "bottom right") << h << 68.9f << 68.9f << 1 << 8 << -1 << -1;
+        QTest::newRow(n + "x 69 keeps") << h << 69.f << 30.f << 1 << 4 << -1 << -1;
+        QTest::newRow(n + "y 69 keeps") << h << 30.f << 69.f << 1 << 4 << -1 << -1;
+        QTest::newRow(n + "y 64") << h << 5.f << 64.f << 1 << 6 << -1 << -1;
+        QTest::newRow(n + "right button") << h << 5.f << 5.f << 2 << 4 << -1 << -1;
+    }
 }
 
 void TestLineSettings::thicknessHit() {
@@ -154,7 +149,7 @@ void TestLineSettings::thicknessHit() {
     emit f.w->controls().picfutosa->pressed(button, x, y);
     QCOMPARE(f.lines().futosa, futosa);
     if (markLeft < 0) return;
-    // The marker lies at the scaled place, although the grid is drawn at scale 1.
+    // The marker lies on the cell chosen, in the panel's own pixels.
     const Surface& p = f.w->controls().futosaPanel;
     QCOMPARE(panelPixel(p, markLeft, 1), int(kBlue));
     QCOMPARE(panelPixel(p, markRight - 1, 1), int(kBlue));
@@ -195,20 +190,18 @@ void TestLineSettings::roadWidthHit_data() {
     QTest::addColumn<float>("y");
     QTest::addColumn<int>("button");
     QTest::addColumn<int>("roadwidth");
-    const float k = float(500) / 554.0f;
-    // The road width is 1 before each press.
+    // The road width is 1 before each press; in the panel's own pixels at any window height.
     for (int h : {554, 500}) {
-        const float kk = h == 554 ? 1.0f : k;
-        const QByteArray n = h == 554 ? "k 1, " : "k 500/554, ";
+        const QByteArray n = "inner " + QByteArray::number(h) + ", ";
         QTest::newRow(n + "y 0") << h << 0.f << 1 << 1;
-        QTest::newRow(n + "y 17k") << h << 17.0f * kk << 1 << 2;
-        QTest::newRow(n + "y 34k") << h << 34.0f * kk << 1 << 3;
-        QTest::newRow(n + "y 51k") << h << 51.0f * kk << 1 << 4;
-        QTest::newRow(n + "y 68k") << h << 68.0f * kk << 1 << 4;
-        QTest::newRow(n + "y 70k") << h << 70.0f * kk << 1 << 4;
-        QTest::newRow(n + "just below 72k") << h << std::nextafter(72.0f * kk, 0.0f) << 1 << 4;
-        QTest::newRow(n + "y 72k keeps") << h << 72.0f * kk << 1 << 1;
-        QTest::newRow(n + "right button") << h << 60.0f * kk << 2 << 1;
+        QTest::newRow(n + "y 17") << h << 17.0f << 1 << 2;
+        QTest::newRow(n + "just below 17") << h << std::nextafter(17.0f, 0.0f) << 1 << 1;
+        QTest::newRow(n + "y 34") << h << 34.0f << 1 << 3;
+        QTest::newRow(n + "y 51") << h << 51.0f << 1 << 4;
+        QTest::newRow(n + "y 70") << h << 70.0f << 1 << 4;
+        QTest::newRow(n + "just below 72") << h << std::nextafter(72.0f, 0.0f) << 1 << 4;
+        QTest::newRow(n + "y 72 keeps") << h << 72.0f << 1 << 1;
+        QTest::newRow(n + "right button") << h << 60.0f << 2 << 1;
     }
 }
 
@@ -278,10 +271,11 @@ void TestLineSettings::lineKindMenuClosedWithoutChoice() {
     emit f.w->controls().menus.mnusenhenko->aboutToHide();
     QCOMPARE(f.lines().futosa, 0);
     QCOMPARE(f.canvas().picmain().penWidth, 1);
-    // Cell 0 is marked at the panel scale (23k is about 20.76) and cell 5 is not.
+    // Cell 0 is marked, whole in the panel's own pixels whatever the window's
+    // height, and cell 5 is not.
     QCOMPARE(p.pixel(1, 1), int(kBlue));
-    QCOMPARE(p.pixel(20, 20), int(kBlue));
-    QVERIFY(p.pixel(22, 1) != int(kBlue));
+    QCOMPARE(p.pixel(22, 22), int(kBlue));
+    QVERIFY(p.pixel(24, 1) != int(kBlue));
     QVERIFY(p.pixel(47, 24) != int(kBlue));
 }
 

@@ -21,7 +21,7 @@ void TestMainWindow::startState() {
     frmmap5& w = *f.w;
     QCOMPARE(w.windowTitle(), QStringLiteral("ぽてまちVer 2.81"));
     QCOMPARE(w.innerHeight(), 554);
-    QCOMPARE(w.panelK(), 1.0);
+    QCOMPARE(w.paletteScale().s, 1.0);
     QCOMPARE(int(w.editor().toolState()), 0);
     QCOMPARE(linesOf(w.editor()).roadwidth, 4);
     QCOMPARE(linesOf(w.editor()).nijyuhaba, 4);

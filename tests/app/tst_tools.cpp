@@ -171,7 +171,7 @@ void TestTools::floodFillOnPenColourFillsNothing() {
 
 void TestTools::roadRightClickTwice() {
     WindowFixture f;
-    const QPixmap normal = f.w->controls().imgtool[2]->picture();
+    const QIcon normal = f.w->controls().imgtool[2]->picture();
     QVERIFY(!normal.isNull());
     QVERIFY(!f.w->controls().variantIcons[2].isNull());
     f.chooseTool(2, Qt::RightButton);

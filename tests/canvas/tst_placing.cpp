@@ -542,11 +542,13 @@ void TestPlacing::scrollBars_data() {
     QTest::addColumn<int>("windowHeight");
     QTest::addColumn<int>("h");
     QTest::addColumn<int>("v");
-    QTest::addColumn<QPoint>("canvasAt");
-    QTest::newRow("right end") << 0 << 76 << 0 << QPoint(2, 0);
-    QTest::newRow("left end") << 0 << -76 << 0 << QPoint(154, 0);
-    QTest::newRow("both") << 0 << 10 << 130 << QPoint(68, -130);
-    QTest::newRow("lower window, same place") << 400 << 76 << 5 << QPoint(2, -5);
+    QTest::addColumn<QPoint>("canvasAt"); // from the canvas's home right of the palette
+    QTest::newRow("right end") << 0 << 76 << 0 << QPoint(-76, 0);
+    QTest::newRow("left end") << 0 << -76 << 0 << QPoint(76, 0);
+    QTest::newRow("both") << 0 << 10 << 130 << QPoint(-10, -130);
+    // The palette, scaled down to the lower window, is narrower; the bars still
+    // measure from the canvas's home beside it.
+    QTest::newRow("lower window, same place") << 400 << 76 << 5 << QPoint(-76, -5);
 }
 
 void TestPlacing::scrollBars() {
@@ -557,12 +559,14 @@ void TestPlacing::scrollBars() {
     WindowFixture f;
     QCOMPARE(f.w->controls().picmain->pos(), QPoint(78, 0));
     if (windowHeight) f.w->resize(f.w->width(), windowHeight);
+    const QPoint home(f.w->canvasHome(), 0);
+    QCOMPARE(home.x(), windowHeight ? f.w->controls().pictool->width() : 78);
     f.w->controls().HScroll1->setValue(h);
     f.w->controls().VScroll1->setValue(v);
-    QCOMPARE(f.w->controls().picmain->pos(), canvasAt);
+    QCOMPARE(f.w->controls().picmain->pos(), home + canvasAt);
     f.w->controls().HScroll1->setValue(0);
     f.w->controls().VScroll1->setValue(0);
-    QCOMPARE(f.w->controls().picmain->pos(), QPoint(78, 0));
+    QCOMPARE(f.w->controls().picmain->pos(), home);
 }
 
 QTEST_MAIN(TestPlacing)

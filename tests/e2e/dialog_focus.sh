@@ -13,18 +13,7 @@ set -euo pipefail
 program=$1
 wm=${2:-none}
 template=${3:-$(dirname "$0")/../../art/userstamp.dat}
-work=$(mktemp -d)
-xvfb_pid=""
-wm_pid=""
-app_pid=""
-cleanup() {
-    [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
-    [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null || true
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-    chmod -R u+w "$work" 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
+. "$(dirname "$0")/installed.sh"
 fail() {
     echo "FAIL ($wm): $*"
     [ -f "$work/log" ] && cat "$work/log"
@@ -38,13 +27,12 @@ if [ "$wm" = openbox ] && ! command -v openbox >/dev/null; then
     echo "openbox is not installed"; exit 77
 fi
 
-. "$(dirname "$0")/installed.sh"
 installed_layout "$program" "$template"
 mkdir -p "$HOME/Pictures"
 export LANG=ja_JP.UTF-8
 maps=$HOME/Pictures/ちず
 
-start_xvfb 141 180
+start_xvfb
 if [ "$wm" = openbox ]; then
     openbox --sm-disable >"$work/wm.log" 2>&1 &
     wm_pid=$!

@@ -9,38 +9,17 @@
 set -euo pipefail
 program=$1
 template=${2:-$(dirname "$0")/../../art/userstamp.dat}
-work=$(mktemp -d)
-xvfb_pid=""
-app_pid=""
-cleanup() {
-    [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-    chmod -R u+w "$work" 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
-fail() { echo "FAIL: $*"; [ -f "$work/log" ] && cat "$work/log"; exit 1; }
-shot() { [ -n "${SHOTS:-}" ] && import -window root "$SHOTS/$1.png" || true; }
-
-# The installed layout, read-only, and a fresh home.
 . "$(dirname "$0")/installed.sh"
 installed_layout "$program" "$template"
 mkdir -p "$work/maps"
 (cd "$work/usr" && find . | sort) >"$work/before"
 userdir=$XDG_DATA_HOME/potemachi
 
-start_xvfb 101 140
+start_xvfb
 
 win=""
 menu=0
-start() {
-    "$work/usr/bin/potemachi" >"$work/log" 2>&1 &
-    app_pid=$!
-    win=$(xdotool search --sync --onlyvisible --name "ぽてまち" | head -1)
-    sleep 1
-    # The client area starts below the menu bar; the window is 554 pixels without it.
-    menu=$(( $(xdotool getwindowgeometry "$win" | awk '/Geometry/ {split($2, s, "x"); print s[2]}') - 554 ))
-}
+start() { start_main_window "$work/usr/bin/potemachi"; }
 # Pointer positions are in the client area: the palette at 0, the canvas from x 78.
 at() { xdotool mousemove --window "$win" "$1" $((menu + $2)); sleep 0.05; }
 click() { at "$1" "$2"; xdotool click 1; sleep 0.3; }

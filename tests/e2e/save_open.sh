@@ -5,36 +5,14 @@
 # Usage: save_open.sh path/to/potemachi
 set -euo pipefail
 program=$1
-work=$(mktemp -d)
-display=""
-xvfb_pid=""
-app_pid=""
-cleanup() {
-    [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
+. "$(dirname "$0")/installed.sh"
+start_xvfb
 
-# A free display number.
-for n in $(seq 71 99); do
-    if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then display=":$n"; break; fi
-done
-[ -n "$display" ] || { echo "no free X display"; exit 1; }
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb_pid=$!
-export DISPLAY=$display
-unset QT_QPA_PLATFORM
-for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
-
-"$program" >"$work/log" 2>&1 &
-app_pid=$!
-win=$(xdotool search --sync --onlyvisible --name "ぽてまち" | head -1)
-sleep 1
+fresh_home
+start_main_window "$program"
 # Pointer positions inside the window: the canvas starts 78 pixels right of its
 # left edge, below the menu bar.
 at() { xdotool mousemove --window "$win" "$1" "$2"; sleep 0.05; }
-menu=$(( $(xdotool getwindowgeometry "$win" | awk '/Geometry/ {split($2, s, "x"); print s[2]}') - 554 ))
 
 # A free line across the canvas.
 at $((78 + 50)) $((menu + 60))
@@ -45,9 +23,6 @@ sleep 0.3
 
 # Without a window manager the keyboard focus stays where a closed dialog left it.
 focus_main() { xdotool windowfocus --sync "$win"; sleep 0.2; }
-
-# Screenshots of each step when SHOTS names a folder.
-shot() { [ -n "${SHOTS:-}" ] && import -window root "$SHOTS/$1.png" || true; }
 
 dialog_type() {
     # Waits for the file dialog, types the path and confirms.

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Runs the clipboard program test on its own X server, with xclip as the other
-# program. Exits 77 (skipped) when Xvfb or xclip is not installed.
+# program and our own hung_owner (given second) as one that takes the clipboard
+# and hangs. Exits 77 (skipped) when Xvfb or xclip is not installed.
 set -euo pipefail
 exe=$1
+export HUNG_OWNER=$2
 if ! command -v Xvfb >/dev/null || ! command -v xclip >/dev/null; then
   echo "Xvfb or xclip missing"
   exit 77

@@ -174,20 +174,39 @@ void TestClipboard::frameClampedToMap() {
 }
 
 void TestClipboard::pasteWithoutUsablePicture_data() {
-    QTest::addColumn<QImage>("clipboard");
-    QTest::newRow("empty clipboard") << QImage();
-    QImage wide(8193, 1, QImage::Format_RGB32);
-    wide.fill(Qt::red);
-    QTest::newRow("wider than the limit") << wide;
+    const QStringList png{QStringLiteral("image/png")};
+    const QString noAnswer = QStringLiteral("コピーした えが とどきません。");
+    const QString tooLarge = QStringLiteral("えが 大きすぎます。");
+    QTest::addColumn<QStringList>("announced");
+    QTest::addColumn<QImage>("sent");
+    QTest::addColumn<bool>("answers");
+    QTest::addColumn<QString>("reason");    // empty: nothing is said
+    QTest::addColumn<bool>("offeredAfter"); // "はりつけ(&P)" after the attempt
+    QTest::newRow("empty clipboard") << QStringList() << QImage() << true << QString() << false;
+    QTest::newRow("only text announced")
+        << QStringList{QStringLiteral("text/plain")} << QImage() << true << QString() << false;
+    // The holder may answer a second try, so the item stays.
+    QTest::newRow("holder never sends") << png << QImage() << false << noAnswer << true;
+    QTest::newRow("holder sends no picture") << png << QImage() << true << noAnswer << true;
+    // Over the limit by a side or by its pixels: known once fetched, so no longer offered.
+    QTest::newRow("wider than the limit")
+        << png << QImage(8193, 1, QImage::Format_Mono) << true << tooLarge << false;
+    QTest::newRow("more pixels than the limit")
+        << png << QImage(8000, 8400, QImage::Format_Mono) << true << tooLarge << false;
 }
 
-// No picture to place: no placement, no frame, no stale buffer on the map.
+// No picture to place: no placement, no frame, no stale buffer on the map; when
+// one was offered, the child is told why, after a wait with a bound.
 void TestClipboard::pasteWithoutUsablePicture() {
-    QFETCH(QImage, clipboard);
+    QFETCH(QStringList, announced);
+    QFETCH(QImage, sent);
+    QFETCH(bool, answers);
+    QFETCH(QString, reason);
+    QFETCH(bool, offeredAfter);
     Rig r;
     r.frame(QRectF(0, 0, 60, 60));
     r.clip.copy(); // the buffer holds an old selection
-    r.services.otherProgramCopies(clipboard);
+    r.services.otherProgramOffers(announced, sent, answers);
     const QImage before = r.map();
     const QImage buffer = r.canvas().selection().picture().image();
     r.clip.paste();
@@ -195,6 +214,19 @@ void TestClipboard::pasteWithoutUsablePicture() {
     QVERIFY(!r.canvas().outlines().selectionFrame.visible);
     QCOMPARE(r.map(), before);
     QCOMPARE(r.canvas().selection().picture().image(), buffer);
+    if (reason.isEmpty()) {
+        QVERIFY(r.services.messages.isEmpty());
+        QVERIFY(r.services.clipboardWaits.isEmpty()); // nothing offered: nobody asked
+    } else {
+        QCOMPARE(r.services.messages.size(), 1);
+        QCOMPARE(r.services.messages[0].text,
+                 QStringLiteral("はりつけられませんでした。") + QChar(13) + reason);
+        QCOMPARE(r.services.messages[0].title, QStringLiteral("はりつけ"));
+        QCOMPARE(r.services.clipboardWaits,
+                 QList<std::chrono::milliseconds>{MapClipboard::kPasteWait});
+        QVERIFY(MapClipboard::kPasteWait <= std::chrono::seconds(5));
+    }
+    QCOMPARE(r.clip.openMenu().paste, offeredAfter);
 }
 
 void TestClipboard::transparentPictureComesOutWhite() {
@@ -266,26 +298,40 @@ void TestClipboard::selectionDragCutThenUndo() {
 
 void TestClipboard::menuFollowsFrameAndClipboard_data() {
     QTest::addColumn<bool>("framed");
-    QTest::addColumn<bool>("picture");
-    QTest::newRow("nothing") << false << false;
-    QTest::newRow("frame only") << true << false;
-    QTest::newRow("picture only") << false << true;
-    QTest::newRow("both") << true << true;
+    QTest::addColumn<QStringList>("announced");
+    QTest::addColumn<bool>("paste");
+    const QStringList none;
+    const QStringList png{QStringLiteral("TARGETS"), QStringLiteral("image/png")};
+    QTest::newRow("nothing") << false << none << false;
+    QTest::newRow("frame only") << true << none << false;
+    QTest::newRow("picture only") << false << png << true;
+    QTest::newRow("both") << true << png << true;
+    QTest::newRow("a BMP among text")
+        << false << QStringList{QStringLiteral("text/plain"), QStringLiteral("image/bmp")} << true;
+    QTest::newRow("Qt's own picture")
+        << false << QStringList{QStringLiteral("application/x-qt-image")} << true;
+    QTest::newRow("text and files only")
+        << true << QStringList{QStringLiteral("text/plain"), QStringLiteral("text/uri-list")}
+        << false;
 }
 
+// The items follow the frame and what the clipboard's holder announces; opening
+// the menu never fetches the picture itself, so a slow holder cannot stop it.
 void TestClipboard::menuFollowsFrameAndClipboard() {
     QFETCH(bool, framed);
-    QFETCH(bool, picture);
+    QFETCH(QStringList, announced);
+    QFETCH(bool, paste);
     Rig r;
     if (framed) r.frame(QRectF(1, 1, 5, 5));
-    if (picture) r.services.otherProgramCopies(patterned(QSize(2, 2)));
+    r.services.otherProgramOffers(announced, patterned(QSize(2, 2)), false);
     ToolContext(r.canvas()).outlines().textOutline.visible = true;
     const MapClipboard::EditMenu m = r.clip.openMenu();
     QVERIFY(!r.canvas().outlines().textOutline.visible);
     QCOMPARE(m.cut, framed);
     QCOMPARE(m.copy, framed);
     QCOMPARE(m.del, framed);
-    QCOMPARE(m.paste, picture);
+    QCOMPARE(m.paste, paste);
+    QVERIFY(r.services.clipboardWaits.isEmpty());
 }
 
 QTEST_MAIN(TestClipboard)

@@ -44,24 +44,17 @@ struct Rig {
         c().move({PointerEvent::Left, 0, b});
         c().release({PointerEvent::Left, 0, b});
     }
+    // Opens through the dialog and waits until the picture is read and placed.
     void open(const QString& file) {
         services.fileAnswers.push_back(file);
         files.yomikomu();
+        QVERIFY(files.load().wait());
     }
     void saveAs(const QString& file) {
         services.fileAnswers.push_back(file);
         files.hozon();
     }
 };
-
-// A picture whose every pixel says where it is.
-QImage pattern(int w, int h) {
-    QImage img(w, h, QImage::Format_RGB32);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x)
-            img.setPixel(x, y, qRgb(x % 251, y % 241, (x + y) % 7 * 30));
-    return img;
-}
 
 QByteArray bytesOf(const QString& path) {
     QFile f(path);
@@ -258,6 +251,7 @@ void TestMapFiles::failedOpenChangesNothing() {
     else
         r.services.fileAnswers.push_back(file);
     r.files.yomikomu();
+    QVERIFY(r.files.load().wait());
     QCOMPARE(r.map(), before);
     QCOMPARE(r.editor.saved().mappath(), first);
     QVERIFY(r.files.uwagakiEnabled());
@@ -908,9 +902,11 @@ void TestMapFiles::menuAndButtons() {
     QVERIFY(picturefile::saveBmp(pattern(30, 30), lower));
     f.services.fileAnswers.push_back(lower);
     ui.cmdyobikomu->click();
+    QVERIFY(f.w->files().load().wait());
     QVERIFY(m.mnuuwagaki->isEnabled());
     f.services.fileAnswers.push_back(upper);
     m.mnuyomikomu->trigger();
+    QVERIFY(f.w->files().load().wait());
     QVERIFY(!m.mnuuwagaki->isEnabled());
     QCOMPARE(ui.picmain->size(), QSize(640, 480));
     // F1 copies the map.

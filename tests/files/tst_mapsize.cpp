@@ -225,6 +225,7 @@ void TestMapSize::windowFollowsEverySizeChange() {
         f.services.fileAnswers.push_back(file);
         f.services.messageAnswers.push_back(Services::Answer::Yes);
         f.w->controls().cmdyobikomu->click();
+        QVERIFY(f.w->files().load().wait());
     } else {
         f.w->resize(1000, 700 + f.w->menuBar()->sizeHint().height());
     }

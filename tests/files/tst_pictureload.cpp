@@ -1,8 +1,11 @@
 // Opening pictures from outside: the BMP suite's good files against an independent
 // decoder, its questionable and bad files defined or refused, headers that would
-// allocate without bound, and real GIF and JPEG files.
+// allocate without bound, 16-bit colours at full intensity, real GIF and JPEG files,
+// pictures larger than the canvas kept to what it holds, a progressive JPEG of
+// thousands of scans, and files that are not plain files.
 #include "platform/PictureFile.h"
 #include "platform/PictureLimits.h"
+#include "support/HostileFiles.h"
 #include "support/TestBasics.h"
 
 #include <QBuffer>
@@ -13,7 +16,7 @@
 #include <QtEndian>
 #include <QtTest>
 
-#include <sys/stat.h>
+#include <QElapsedTimer>
 
 namespace {
 
@@ -72,6 +75,25 @@ QByteArray bmpHeader(qint32 w, qint32 h, quint16 bpp, quint32 compression, int t
     return b;
 }
 
+// An uncompressed 16-bit BMP, one row of the given pixels; with masks given the
+// pixels are packed by them (BI_BITFIELDS), else as 5-5-5.
+QByteArray bmp16(const QList<quint16>& pixels, const QList<quint32>& masks = {}) {
+    const int w = int(pixels.size());
+    const int stride = (w * 2 + 3) & ~3;
+    const int offset = 54 + int(masks.size()) * 4;
+    QByteArray b = bmpHeader(w, 1, 16, masks.isEmpty() ? 0 : 3, 0);
+    auto* p = reinterpret_cast<uchar*>(b.data());
+    qToLittleEndian<quint32>(quint32(offset), p + 10);
+    for (quint32 m : masks)
+        b.append(reinterpret_cast<const char*>(&m), 4); // little-endian machine
+    QByteArray row(stride, '\0');
+    for (int x = 0; x < w; ++x)
+        qToLittleEndian<quint16>(pixels[x], reinterpret_cast<uchar*>(row.data()) + 2 * x);
+    b += row;
+    qToLittleEndian<quint32>(quint32(b.size()), reinterpret_cast<uchar*>(b.data()) + 2);
+    return b;
+}
+
 } // namespace
 
 class TestPictureLoad : public QObject {
@@ -85,6 +107,13 @@ private slots:
     void headersBeyondLimitsAreRefused();
     void realPicturesOpen_data();
     void realPicturesOpen();
+    void sixteenBitColoursAreFull_data();
+    void sixteenBitColoursAreFull();
+    void largerThanTheCanvas_data();
+    void largerThanTheCanvas();
+    void scanBombIsRefused_data();
+    void scanBombIsRefused();
+    void onlyRegularFilesAreRead_data();
     void onlyRegularFilesAreRead();
 };
 
@@ -143,6 +172,7 @@ void TestPictureLoad::headersBeyondLimitsAreRefused_data() {
     QTest::newRow("8193 wide") << bmpHeader(8193, 1, 24, 0, 8193 * 3 + 1) << false;
     QTest::newRow("8192 x 8193") << bmpHeader(8192, 8193, 8, 1, 8) << false;
     QTest::newRow("negative width") << bmpHeader(-5, 5, 24, 0, 100) << false;
+    QTest::newRow("JPEG 8193 wide") << hostilefiles::plainJpeg(QSize(8193, 8), false) << false;
     // Within the limits a truncated file opens, its missing rows white.
     QTest::newRow("8192 x 2, truncated") << bmpHeader(8192, 2, 24, 0, 30) << true;
 }
@@ -239,14 +269,118 @@ void TestPictureLoad::realPicturesOpen() {
     QVERIFY(near(blue, transparent ? qRgb(255, 255, 255) : qRgb(0, 0, 255)));
 }
 
-void TestPictureLoad::onlyRegularFilesAreRead() {
+// Five and six bits widened by repeating their top bits: full intensity is 255.
+void TestPictureLoad::sixteenBitColoursAreFull_data() {
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QList<QRgb>>("colours");
+    const QList<quint32> rgb565{0xF800, 0x07E0, 0x001F};
+    QTest::newRow("5-5-5") << bmp16({0x7FFF, 0x7C00, 0x03E0, 0x001F, 0x4210})
+                           << QList<QRgb>{qRgb(255, 255, 255), qRgb(255, 0, 0), qRgb(0, 255, 0),
+                                          qRgb(0, 0, 255), qRgb(132, 132, 132)};
+    QTest::newRow("5-6-5") << bmp16({0xFFFF, 0xF800, 0x07E0, 0x001F, 0x8410}, rgb565)
+                           << QList<QRgb>{qRgb(255, 255, 255), qRgb(255, 0, 0), qRgb(0, 255, 0),
+                                          qRgb(0, 0, 255), qRgb(132, 130, 132)};
+}
+
+void TestPictureLoad::sixteenBitColoursAreFull() {
+    QFETCH(QByteArray, file);
+    QFETCH(QList<QRgb>, colours);
+    const auto img = picturefile::decode(file);
+    QVERIFY(img);
+    QCOMPARE(img->size(), QSize(int(colours.size()), 1));
+    for (int x = 0; x < colours.size(); ++x)
+        QCOMPARE(img->pixel(x, 0), colours[x] | 0xFF000000);
+}
+
+// Only the part the canvas can hold is decoded, pixel for pixel from the top-left
+// (a map), or the whole picture reduced (a photo).
+void TestPictureLoad::largerThanTheCanvas_data() {
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<int>("fit");
+    QTest::addColumn<QSize>("image");
+    QTest::addColumn<QSize>("size");
+    const int crop = int(picturefile::Fit::Crop), reduce = int(picturefile::Fit::Reduce);
+    const QByteArray rle = hostilefiles::rleBmp(QSize(8192, 8192));
+    QTest::newRow("8192 x 8192 run-length BMP")
+        << rle << crop << QSize(4096, 4096) << QSize(8192, 8192);
+    const QByteArray jpeg = hostilefiles::plainJpeg(QSize(6000, 2000), false);
+    QTest::newRow("6000 x 2000 JPEG, map")
+        << jpeg << crop << QSize(4096, 2000) << QSize(6000, 2000);
+    QTest::newRow("6000 x 2000 JPEG, photo")
+        << jpeg << reduce << QSize(3750, 1250) << QSize(3750, 1250);
+    const QByteArray progressive = hostilefiles::plainJpeg(QSize(5000, 300), true);
+    QTest::newRow("5000 x 300 progressive JPEG, map")
+        << progressive << crop << QSize(4096, 300) << QSize(5000, 300);
+}
+
+void TestPictureLoad::largerThanTheCanvas() {
+    QFETCH(QByteArray, file);
+    QFETCH(int, fit);
+    QFETCH(QSize, image);
+    QFETCH(QSize, size);
+    picturefile::Options options;
+    options.keep = picturelimits::kMaxCanvas;
+    options.fit = picturefile::Fit(fit);
+    const auto p = picturefile::decode(file, options);
+    QVERIFY(p);
+    QCOMPARE(p->image.size(), image);
+    QCOMPARE(p->size, size);
+    QCOMPARE(p->image.format(), QImage::Format_RGB32);
+    if (file.startsWith("BM")) {
+        // The run-length bands: colour by (x + y) / 255, rows stored bottom first.
+        const QRgb table[] = {qRgb(255, 0, 0), qRgb(0, 255, 0), qRgb(0, 0, 255), qRgb(255, 255, 0)};
+        for (QPoint at : {QPoint(0, 0), QPoint(4095, 0), QPoint(100, 4095), QPoint(3000, 2000)}) {
+            const int stored = 8191 - at.y();
+            const int run = at.x() / 255 * 255;
+            QCOMPARE(p->image.pixel(at), table[((run + stored) / 255) % 4]);
+        }
+    } else {
+        // The picture's grey-blue, everywhere (no white left unset).
+        QCOMPARE(countPixels(p->image, 0xFFFFFF), 0);
+    }
+}
+
+// Every scan of a progressive JPEG is another pass over the picture; beyond a sane
+// number the file is refused as it is read, long before the passes add up.
+void TestPictureLoad::scanBombIsRefused_data() {
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<bool>("opens");
+    QTest::newRow("4096 wide, 10 000 scans")
+        << hostilefiles::jpegScanBomb(4096, 64, 10000) << false;
+    QTest::newRow("5784 wide, 10 000 scans")
+        << hostilefiles::jpegScanBomb(5784, 64, 10000) << false;
+    QTest::newRow("100 scans") << hostilefiles::jpegScanBomb(640, 64, 100) << true;
+}
+
+void TestPictureLoad::scanBombIsRefused() {
+    QFETCH(QByteArray, file);
+    QFETCH(bool, opens);
+    QVERIFY(!file.isEmpty());
     QTemporaryDir dir;
-    const QString fifo = dir.filePath(QStringLiteral("pipe.bmp"));
-    QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
-    // Would block forever if it were opened for reading.
-    QVERIFY(!picturefile::load(fifo));
-    QVERIFY(!picturefile::load(dir.path()));
-    QVERIFY(!picturefile::load(QStringLiteral("/dev/zero")));
+    const QString path = hostilefiles::write(dir.path(), QStringLiteral("bomb.jpg"), file);
+    QCOMPARE(bool(picturefile::load(path)), opens);
+}
+
+// Files that are not plain files are refused as they are opened: nothing waits on a
+// pipe, reads a device or the process's own memory.
+void TestPictureLoad::onlyRegularFilesAreRead_data() {
+    QTest::addColumn<QString>("kind");
+    for (const char* kind :
+         {"named pipe", "link to a named pipe", "folder", "/dev/zero", "/proc/self/mem",
+          "/proc/self/pagemap", "/proc/self/maps", "/sys/kernel/mm/transparent_hugepage/enabled"})
+        QTest::newRow(kind) << QString::fromLatin1(kind);
+}
+
+void TestPictureLoad::onlyRegularFilesAreRead() {
+    QFETCH(QString, kind);
+    QTemporaryDir dir;
+    const QString path = hostilefiles::notPlainFile(dir.path(), kind, QStringLiteral("map.bmp"));
+    QVERIFY(!path.isEmpty());
+    QElapsedTimer t;
+    t.start();
+    // Would block forever, or read without end, if it were opened for reading.
+    QVERIFY(!picturefile::load(path));
+    QVERIFY2(t.elapsed() < 5000, "refused at once");
 }
 
 QTEST_MAIN(TestPictureLoad)

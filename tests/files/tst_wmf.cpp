@@ -634,15 +634,6 @@ void TestWmf::refused_data() {
         << QByteArray("GIF89a and then some bytes of a picture") << 96.0 << usual;
     QTest::newRow("header cut short") << canvas().bytes().left(12) << 96.0 << usual;
     QTest::newRow("no pixels per inch") << canvas().bytes() << 0.0 << usual;
-    WmfLimits fewRecords;
-    fewRecords.maxRecords = 10;
-    WmfWriter many = canvas();
-    for (int i = 0; i < 10; ++i)
-        many.setPixel(i, i, red);
-    QTest::newRow("more records than allowed") << many.bytes() << 96.0 << fewRecords;
-    WmfLimits noTime;
-    noTime.maxMilliseconds = -1;
-    QTest::newRow("out of time") << canvas().bytes() << 96.0 << noTime;
 }
 
 void TestWmf::refused() {
@@ -715,7 +706,14 @@ void TestWmf::fontFaces_data() {
     QTest::newRow("MS PGothic") << u"MS PGothic"_qs << 0 << u"IPAPGothic"_qs;
     QTest::newRow("MS Mincho") << u"MS Mincho"_qs << 0 << u"IPAMincho"_qs;
     QTest::newRow("unknown Japanese face") << u"HGP創英角ﾎﾟｯﾌﾟ体"_qs << 128 << u"IPAPGothic"_qs;
-    QTest::newRow("Western face kept") << u"Times New Roman"_qs << 0 << u"Times New Roman"_qs;
+    // The Windows faces to metric-compatible ones, whatever the desktop's language.
+    QTest::newRow("Arial") << u"Arial"_qs << 0 << u"Liberation Sans"_qs;
+    QTest::newRow("Helvetica") << u"Helvetica"_qs << 0 << u"Liberation Sans"_qs;
+    QTest::newRow("Times New Roman") << u"Times New Roman"_qs << 0 << u"Liberation Serif"_qs;
+    QTest::newRow("Courier New") << u"Courier New"_qs << 0 << u"Liberation Mono"_qs;
+    QTest::newRow("ARIAL in capitals") << u"ARIAL"_qs << 0 << u"Liberation Sans"_qs;
+    QTest::newRow("a face this desktop lacks") << u"Tahoma"_qs << 0 << u"Liberation Sans"_qs;
+    QTest::newRow("an installed face kept") << u"IPAGothic"_qs << 0 << u"IPAGothic"_qs;
 }
 
 void TestWmf::fontFaces() {

@@ -32,7 +32,7 @@ struct Rig {
     QImage load(QSize s) {
         const QImage img = patterned(s);
         services.fileAnswers.push_back(write(img));
-        if (!photo.open()) qWarning("photo did not open");
+        if (!photo.open() || !photo.load().wait()) qWarning("photo did not open");
         return img;
     }
 };
@@ -267,7 +267,8 @@ void TestPhotoEditor::failedOpenChangesNothing() {
          {std::optional<QString>(), std::optional<QString>(junk.fileName()),
           std::optional<QString>(r.dir.filePath(QStringLiteral("missing.jpg")))}) {
         r.services.fileAnswers.push_back(answer);
-        QVERIFY(!r.photo.open());
+        QCOMPARE(r.photo.open(), bool(answer));
+        QVERIFY(r.photo.load().wait());
         QCOMPARE(r.photo.picture(), shown);
         QCOMPARE(r.photo.Picback().convertToFormat(QImage::Format_RGB32), first);
         QCOMPARE(r.photo.reduction(), 4);
@@ -285,6 +286,7 @@ void TestPhotoEditor::shrinkingIsSmooth() {
             stripes.setPixel(x, y, x % 2 ? 0xFFFFFFFF : 0xFF000000);
     r.services.fileAnswers.push_back(r.write(stripes));
     QVERIFY(r.photo.open());
+    QVERIFY(r.photo.load().wait());
     r.photo.chooseReduction(7);
     const QImage& shown = r.photo.picture();
     QCOMPARE(shown.size(), QSize(60, 30));

@@ -1,15 +1,20 @@
 // Real photo files opened by the photo window: baseline, progressive and CMYK
-// JPEGs, one a phone stored sideways (EXIF orientation 6), and a truncated one.
-// All are made here: Qt writes the first two, libjpeg the CMYK one, and the EXIF
-// block is put in by hand.
+// JPEGs, one a phone stored sideways (EXIF orientation 6), a truncated one, and
+// files that are not photos at all (a named pipe, a folder, /proc). All are made
+// here: Qt writes the first two, libjpeg the CMYK one, and the EXIF block is put in
+// by hand.
 #include "support/TestBasics.h"
 
+#include "editor/MapEditor.h"
+#include "photo/PhotoEditor.h"
 #include "photo/PhotoFile.h"
+#include "support/HostileFiles.h"
+#include "support/ScriptedServices.h"
 
 #include <QBuffer>
+#include <QElapsedTimer>
 #include <QImageWriter>
 #include <cstdio>
-#include <jpeglib.h>
 
 namespace {
 
@@ -36,23 +41,7 @@ QByteArray qtJpeg(const QImage& img, bool progressive) {
 
 // A CMYK JPEG with the Adobe marker, its inks stored inverted as image programs do.
 QByteArray cmykJpeg(const QImage& img) {
-    jpeg_compress_struct cinfo;
-    jpeg_error_mgr jerr;
-    cinfo.err = jpeg_std_error(&jerr);
-    jpeg_create_compress(&cinfo);
-    unsigned char* out = nullptr;
-    unsigned long size = 0;
-    jpeg_mem_dest(&cinfo, &out, &size);
-    cinfo.image_width = JDIMENSION(img.width());
-    cinfo.image_height = JDIMENSION(img.height());
-    cinfo.input_components = 4;
-    cinfo.in_color_space = JCS_CMYK;
-    jpeg_set_defaults(&cinfo);
-    jpeg_set_colorspace(&cinfo, JCS_CMYK);
-    jpeg_set_quality(&cinfo, 95, TRUE);
-    jpeg_start_compress(&cinfo, TRUE);
-    std::vector<unsigned char> row(size_t(img.width()) * 4);
-    for (int y = 0; y < img.height(); ++y) {
+    return hostilefiles::libjpeg(img.size(), false, 95, true, [&img](int y, unsigned char* row) {
         for (int x = 0; x < img.width(); ++x) {
             const QRgb p = img.pixel(x, y);
             // Plain RGB to CMYK with no black, then inverted.
@@ -61,14 +50,7 @@ QByteArray cmykJpeg(const QImage& img) {
             row[size_t(x) * 4 + 2] = uchar(qBlue(p));
             row[size_t(x) * 4 + 3] = 255;
         }
-        JSAMPROW r = row.data();
-        jpeg_write_scanlines(&cinfo, &r, 1);
-    }
-    jpeg_finish_compress(&cinfo);
-    jpeg_destroy_compress(&cinfo);
-    QByteArray bytes(reinterpret_cast<const char*>(out), qsizetype(size));
-    std::free(out);
-    return bytes;
+    });
 }
 
 // An EXIF block saying "turn 90 degrees clockwise to show" (orientation 6), put
@@ -100,6 +82,8 @@ private slots:
     void opensUpright();
     void truncatedFileNeverCrashes_data();
     void truncatedFileNeverCrashes();
+    void notAPhotoFile_data();
+    void notAPhotoFile();
 };
 
 void TestPhotoFiles::opensUpright_data() {
@@ -160,6 +144,34 @@ void TestPhotoFiles::truncatedFileNeverCrashes() {
         QCOMPARE(photo->size(), QSize(160, 120));
         QVERIFY(near(photo->pixel(10, 5), qRgb(255, 0, 0)));
     }
+}
+
+void TestPhotoFiles::notAPhotoFile_data() {
+    QTest::addColumn<QString>("kind");
+    for (const char* kind : {"named pipe", "folder", "/proc/self/mem", "/dev/zero"})
+        QTest::newRow(kind) << QString::fromLatin1(kind);
+}
+
+// Chosen in the photo window, they change nothing, at once: a pipe with no writer
+// once held the window for ever.
+void TestPhotoFiles::notAPhotoFile() {
+    QFETCH(QString, kind);
+    QTemporaryDir dir;
+    const QString path = hostilefiles::notPlainFile(dir.path(), kind, QStringLiteral("photo.jpg"));
+    QVERIFY(!path.isEmpty());
+    QElapsedTimer t;
+    t.start();
+    QVERIFY(!photofile::load(path));
+
+    ScriptedServices services;
+    MapEditor map(services);
+    map.startValues();
+    PhotoEditor photo(map);
+    services.fileAnswers.push_back(path);
+    QVERIFY(photo.open());
+    QVERIFY(photo.load().wait(5000));
+    QVERIFY(!photo.loaded());
+    QVERIFY2(t.elapsed() < 5000, qPrintable(QString::number(t.elapsed())));
 }
 
 QTEST_MAIN(TestPhotoFiles)

@@ -31,6 +31,7 @@ struct PhotoWindow {
         img.save(path, "JPG");
         services.fileAnswers.push_back(path);
         w.cmdopen_Click();
+        QVERIFY(w.photo().load().wait());
     }
     int checkedItem() const {
         int n = -1;

@@ -3,6 +3,7 @@
 // the scale labels, paging and confirming big stamps, and a list file that is a
 // named pipe at start.
 #include "editor/BigStampCommands.h"
+#include "platform/ScreenFit.h"
 #include "stamps/MaskedPaint.h"
 #include "stamps/frmstamp.h"
 #include "stamps/frmstampAtlas.h"
@@ -118,7 +119,11 @@ void TestStampWindows::userWindowOpens() {
     QCOMPARE(f.services.shownWindows[0].window, static_cast<QWidget*>(u));
     QCOMPARE(f.services.shownWindows[0].mode, Services::WindowMode::TopmostNoActivate);
     QCOMPARE(u->windowTitle(), QStringLiteral("ユーザー"));
-    QCOMPARE(u->pos(), QPoint((1024 - 115) / 2, 0));
+    // The frame (the one its fit allows for; the window manager draws it) at the
+    // top of the screen, centred across it.
+    const QRect frame = u->geometry() + u->findChild<ScreenFit*>()->frame();
+    QCOMPARE(frame.top(), 0);
+    QVERIFY(std::abs(frame.left() - (1024 - frame.right() - 1)) <= 1);
     QCOMPARE(u->width(), 115);
     QVERIFY(!(u->windowFlags() & (Qt::WindowMaximizeButtonHint | Qt::WindowMinimizeButtonHint)));
     // Opening sets the scale to 1, in the window and on the main window's labels.
@@ -197,13 +202,14 @@ void TestStampWindows::doubleClickAndTsukuruMake() {
     doubleClick(u->pic1[3]);
     QCOMPARE(f.map().userbango, 3);
     QCOMPARE(f.services.fileRequests.size(), 1);
-    QCOMPARE(u->pic1[3]->picture().pixel(10, 10), qRgb(255, 0, 0));
+    // The picture is read on a worker; the box shows the stamp once it is made.
+    QTRY_COMPARE(u->pic1[3]->picture().pixel(10, 10), qRgb(255, 0, 0));
     QCOMPARE(u->picblack[3]->picture().pixel(10, 10), qRgb(0, 0, 0));
     // つくる makes the current slot; a cancel leaves it as it was.
     click(u->pic1[6]);
     f.services.fileAnswers.push_back(file);
     u->mnutukuru->trigger();
-    QVERIFY(!u->pic1[6]->picture().isNull());
+    QTRY_VERIFY(!u->pic1[6]->picture().isNull());
     f.services.fileAnswers.push_back(std::nullopt);
     u->mnutukuru->trigger();
     QCOMPARE(u->pic1[6]->picture().pixel(10, 10), qRgb(255, 0, 0));
@@ -228,7 +234,8 @@ void TestStampWindows::clickAfterDoubleClick() {
     sendMouse(u->pic1[7], QEvent::MouseButtonDblClick, QPoint(5, 5), Qt::LeftButton,
               Qt::LeftButton);
     QCOMPARE(f.services.fileRequests.size(), 1);
-    QCOMPARE(u->pic1[7]->picture().isNull(), !made);
+    // A chosen picture is read on a worker; the box shows the stamp once it is made.
+    QTRY_COMPARE(u->pic1[7]->picture().isNull(), !made);
     click(u->pic1[0]);
     QCOMPARE(f.w->editor().map().userbango, 0);
     click(u->pic1[7]);
@@ -316,7 +323,9 @@ void TestStampWindows::pageTurns() {
     frmstamp* s = openBigWindow(f);
     QCOMPARE(s->windowTitle(), QStringLiteral("スタンプ"));
     QCOMPARE(s->size(), QSize(410, 400));
-    QCOMPARE(s->pos(), QPoint((1024 - 410) / 2, (768 - 400) / 2));
+    const QRect frame = s->geometry() + s->findChild<ScreenFit*>()->frame();
+    QVERIFY(std::abs(frame.left() - (1024 - frame.right() - 1)) <= 1);
+    QVERIFY(std::abs(frame.top() - (768 - frame.bottom() - 1)) <= 1);
     QCOMPARE(f.services.shownWindows.last().mode, Services::WindowMode::Modal);
     QCOMPARE(s->picstampdai->geometry(), QRect(5, 5, 386, 323));
     QCOMPARE(s->cmdkimeru->text(), QStringLiteral("けってい"));

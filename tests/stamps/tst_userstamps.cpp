@@ -1,7 +1,7 @@
 // Making user stamps through the command layer: the pictures taken from real
 // icons, bitmaps and GIFs, the files and the list written all or nothing, the
-// slots found again after a restart or a move, and state 16 once the window is
-// closed.
+// slots found again after a restart or a move (never through a pipe or a link out
+// of the folder), and state 16 once the window is closed.
 #include "editor/MapEditor.h"
 #include "editor/UserStampCommands.h"
 #include "platform/ProgramFolder.h"
@@ -16,8 +16,10 @@
 #include <QPainter>
 #include <QTemporaryDir>
 #include <QtTest>
+
 #include <map>
 #include <memory>
+#include <sys/stat.h>
 
 #include <unistd.h>
 
@@ -238,10 +240,15 @@ struct Rig {
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write(bytes);
     }
-    // Makes slot from the picture file, answering the dialog with it.
-    bool make(int slot, const QString& path) {
+    // Makes slot from the picture file, answering the dialog with it, and waits
+    // for the picture to be read; true when the stamp was made.
+    bool make(int slot, const std::optional<QString>& path) {
         services.fileAnswers.push_back(path);
-        return UserStampCommands(*editor).make(slot);
+        UserStampCommands commands(*editor);
+        bool made = false;
+        commands.setMadeListener([&](int, bool ok) { made = ok; });
+        if (commands.make(slot) && !commands.load().wait()) return false;
+        return made;
     }
     // Every file of the program folder with its bytes.
     std::map<QString, QByteArray> folderBytes() const {
@@ -359,6 +366,7 @@ private slots:
     void stampsSurviveRestart();
     void slotsFoundAgain_data();
     void slotsFoundAgain();
+    void linksAndPipesInTheFolder();
     void listWithMoreFieldsKeepsEveryStamp();
     void stampsOfAFolderTheChildCannotWrite_data();
     void stampsOfAFolderTheChildCannotWrite();
@@ -421,6 +429,7 @@ void TestUserStamps::nothingChosenChangesNothing_data() {
     QTest::newRow("empty file name") << 1;
     QTest::newRow("file that is not a picture") << 2;
     QTest::newRow("folder") << 3;
+    QTest::newRow("named pipe") << 4;
 }
 
 void TestUserStamps::nothingChosenChangesNothing() {
@@ -434,11 +443,13 @@ void TestUserStamps::nothingChosenChangesNothing() {
     r.services.writtenFiles.clear();
 
     Rig::write(r.picture(QStringLiteral("notes.bmp")), "not a picture at all");
+    const QString pipe = r.picture(QStringLiteral("pipe.ico"));
+    QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
     const std::optional<QString> answers[] = {std::nullopt, QString(),
                                               r.picture(QStringLiteral("notes.bmp")),
-                                              r.dir.filePath(QStringLiteral("pictures"))};
-    r.services.fileAnswers.push_back(answers[answer]);
-    QVERIFY(!UserStampCommands(*r.editor).make(2));
+                                              r.dir.filePath(QStringLiteral("pictures")), pipe};
+    // A pipe with no writer would hold the read forever if it were opened for reading.
+    QVERIFY(!r.make(2, answers[answer]));
 
     QCOMPARE(rgb(r.userpic(2)), old.stamp);
     QCOMPARE(rgb(r.userblack(2)), maskOf(old.stamp));
@@ -588,6 +599,52 @@ void TestUserStamps::slotsFoundAgain() {
     QCOMPARE(mapOf(*r.editor).userstampfile[6], listed);
 }
 
+// The folder's stamp files are read only when they are plain files lying in it: a
+// link leading out of the folder or a pipe under a stamp's name shows an empty slot.
+void TestUserStamps::linksAndPipesInTheFolder() {
+    Rig r(false);
+    const QImage stamp = expected({{QRect(2, 2, 8, 8), kRed}});
+    const auto place = [&](int slot, const QString& how) {
+        const QString name = QStringLiteral("userstamp%1.bmp").arg(slot);
+        const QString blackName = QStringLiteral("userblack%1.bmp").arg(slot);
+        if (how == QStringLiteral("pipe")) {
+            QCOMPARE(::mkfifo(QFile::encodeName(r.programFile(name)).constData(), 0600), 0);
+            QCOMPARE(::mkfifo(QFile::encodeName(r.programFile(blackName)).constData(), 0600), 0);
+            return;
+        }
+        // The pictures themselves lie outside or inside, the listed names are links.
+        const bool inside = how == QStringLiteral("link inside");
+        const QString real =
+            inside ? r.programFile(QStringLiteral("real") + name) : r.picture(name);
+        const QString realBlack =
+            inside ? r.programFile(QStringLiteral("real") + blackName) : r.picture(blackName);
+        QVERIFY(stamp.save(real, "BMP"));
+        QVERIFY(maskOf(stamp).save(realBlack, "BMP"));
+        QVERIFY(QFile::link(real, r.programFile(name)));
+        QVERIFY(QFile::link(realBlack, r.programFile(blackName)));
+    };
+    place(5, QStringLiteral("link outside"));
+    place(6, QStringLiteral("link inside"));
+    place(7, QStringLiteral("pipe"));
+    UserStampList list;
+    for (int slot : {5, 6, 7}) {
+        list.stampFile[size_t(slot)] = r.programFile(QStringLiteral("userstamp%1.bmp").arg(slot));
+        list.blackFile[size_t(slot)] = r.programFile(QStringLiteral("userblack%1.bmp").arg(slot));
+    }
+    Rig::write(r.programFile(QStringLiteral("userstamp.dat")), list.serialize());
+    r.restart();
+    UserStampCommands(*r.editor).loadSlots();
+    QVERIFY(r.userpic(5).isNull());
+    QCOMPARE(rgb(r.userpic(6)), stamp);
+    QVERIFY(r.userpic(7).isNull());
+    // The list itself, a link to a copy outside the folder, is not read either.
+    const QString outside = r.picture(QStringLiteral("userstamp.dat"));
+    QVERIFY(QFile::rename(r.programFile(QStringLiteral("userstamp.dat")), outside));
+    QVERIFY(QFile::link(outside, r.programFile(QStringLiteral("userstamp.dat"))));
+    QVERIFY(!UserStampList::read(r.programFile(QStringLiteral("userstamp.dat"))).complete());
+    QVERIFY(UserStampList::read(outside).complete());
+}
+
 // Lines with a third field: every slot shows its stamp, and making one more
 // changes only that slot's line.
 void TestUserStamps::listWithMoreFieldsKeepsEveryStamp() {
@@ -676,6 +733,7 @@ void TestUserStamps::stampsOfAFolderTheChildCannotWrite() {
     QVERIFY(red.save(picture, "BMP"));
     services.fileAnswers.push_back(picture);
     QVERIFY(commands.make(5));
+    QVERIFY(commands.load().wait());
     QVERIFY(QFile::exists(QDir(home).filePath(QStringLiteral("userstamp5.bmp"))));
     const UserStampList written =
         UserStampList::read(QDir(home).filePath(QStringLiteral("userstamp.dat")));

@@ -18,7 +18,7 @@ Services::Answer ScriptedServices::messageBox(const QString& text, const QString
 }
 
 QString ScriptedServices::inputBox(const QString& prompt, const QString& title,
-                                  const QString& defaultText) {
+                                   const QString& defaultText) {
     inputPrompts.append(prompt);
     inputTitles.append(title);
     inputDefaults.append(defaultText);
@@ -61,7 +61,8 @@ bool ScriptedServices::printImage(const QImage& page, int copies, const QString&
     printJobs.append(jobName);
     if (whilePrinting) whilePrinting();
     if (printFails) return false;
-    for (int i = 0; i < copies; ++i) printed.append(page);
+    for (int i = 0; i < copies; ++i)
+        printed.append(page);
     return true;
 }
 
@@ -75,4 +76,38 @@ bool ScriptedServices::writeFile(const QString& path, const QByteArray& bytes) {
 void ScriptedServices::showWindow(QWidget* window, WindowMode mode) {
     shownWindows.append({window, mode});
     if (whileShown) whileShown(window, mode);
+}
+
+void ScriptedServices::otherProgramCopies(const QImage& image) {
+    clipboard = image;
+    announced.reset();
+    clipboardAnswers = true;
+    fetchedSize.reset();
+    clipboardChanged();
+}
+
+void ScriptedServices::otherProgramOffers(const QStringList& formats, const QImage& picture,
+                                          bool answers) {
+    clipboard = picture;
+    announced = formats;
+    clipboardAnswers = answers;
+    fetchedSize.reset();
+    clipboardChanged();
+}
+
+QStringList ScriptedServices::clipboardFormats() {
+    if (announced) return *announced;
+    return clipboard.isNull() ? QStringList() : QStringList{QStringLiteral("image/png")};
+}
+
+ClipboardPicture ScriptedServices::clipboardPicture(std::chrono::milliseconds wait) {
+    clipboardWaits.append(wait);
+    if (whileFetching) whileFetching();
+    if (!clipboardAnswers) return {ClipboardPicture::Result::NoAnswer, {}, {}};
+    if (ClipboardPicture::formatToFetch(clipboardFormats()).isEmpty()) return {};
+    // Only what the announced format carries comes: a picture over the limits by
+    // its size alone.
+    const ClipboardPicture got = ClipboardPicture::of(clipboard);
+    if (got.result == ClipboardPicture::Result::Picture) fetchedSize = got.size;
+    return got;
 }

@@ -54,7 +54,16 @@ public:
     QSize screen{1024, 768};
     double dpi = 96;
     QString folder;
+    // The clipboard as the program holding it shows it: the picture it sends, the
+    // formats it announces (a picture's when unset), and whether it answers a
+    // fetch at all; a fetch that gets no answer has waited its whole time.
     QImage clipboard;
+    std::optional<QStringList> announced;
+    bool clipboardAnswers = true;
+    QList<std::chrono::milliseconds> clipboardWaits; // the wait each fetch allowed
+    std::optional<QSize> fetchedSize;                // until the clipboard changes
+    // Runs inside each fetch, while the event loop would run.
+    std::function<void()> whileFetching;
     // Files written through writeFile, and the file names (up to their first dot
     // after a leading one) whose writes fail: "userblack3" fails the temporary file
     // of userblack3.bmp.
@@ -71,19 +80,17 @@ public:
     std::optional<FontChoice> chooseFont(const FontChoice& current) override;
     std::optional<int> printDialog() override;
     bool printImage(const QImage& page, int copies, const QString& jobName) override;
-    void clipboardClear() override {
-        clipboard = QImage();
-        clipboardChanged();
-    }
-    void clipboardSetImage(const QImage& image) override {
-        clipboard = image;
-        clipboardChanged();
-    }
+    void clipboardClear() override { otherProgramCopies(QImage()); }
+    void clipboardSetImage(const QImage& image) override { otherProgramCopies(image); }
     // Another program puts a picture on the clipboard (a null one empties it).
-    void otherProgramCopies(const QImage& image) { clipboardSetImage(image); }
-    bool clipboardHasImage() override { return !clipboard.isNull(); }
-    QImage clipboardImage() override { return clipboard; }
-    QSizeF clipboardImageSizeHiMetric() override { return hiMetricSize(clipboard.size(), dpi); }
+    void otherProgramCopies(const QImage& image);
+    // Another program takes the clipboard announcing these formats, sending this
+    // picture when asked, or never answering.
+    void otherProgramOffers(const QStringList& formats, const QImage& picture = {},
+                            bool answers = true);
+    QStringList clipboardFormats() override;
+    std::optional<QSize> clipboardPictureSize() override { return fetchedSize; }
+    ClipboardPicture clipboardPicture(std::chrono::milliseconds wait) override;
     void sendKeys(const QString& keys) override { sentKeys.append(keys); }
     void showWindow(QWidget* window, WindowMode mode) override;
     QSize screenSize() override { return screen; }

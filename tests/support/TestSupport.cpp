@@ -3,8 +3,9 @@
 #include <QFile>
 #include <QMouseEvent>
 
-WindowFixture::WindowFixture(bool withUserList) {
+WindowFixture::WindowFixture(bool withUserList, QSize screen) {
     services.folder = dir.path();
+    services.screen = screen;
     if (withUserList) {
         QFile f(dir.filePath(QStringLiteral("userstamp.dat")));
         f.open(QIODevice::WriteOnly);

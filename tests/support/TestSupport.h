@@ -7,13 +7,14 @@
 
 #include <memory>
 
-// A main window started in a temporary program folder holding a valid user list.
+// A main window started in a temporary program folder holding a valid user list,
+// on a screen of the size given.
 struct WindowFixture {
     QTemporaryDir dir;
     ScriptedServices services;
     std::unique_ptr<frmmap5> w;
 
-    explicit WindowFixture(bool withUserList = true);
+    explicit WindowFixture(bool withUserList = true, QSize screen = QSize(1024, 768));
     Canvas& canvas() { return canvasOf(w->editor()); }
     ToolContext tools() { return ToolContext(canvas()); }
     MapState& map() { return mapOf(w->editor()); }
