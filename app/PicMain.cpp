@@ -1,11 +1,13 @@
 #include "app/PicMain.h"
 
+#include "app/ImageChanges.h"
 #include "app/OutlinePaint.h"
 #include "platform/ImageButton.h"
 
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
+#include <cstring>
 
 PicMain::PicMain(MapEditor& editor, QWidget* parent)
     : QWidget(parent), editor_(editor), input_(editor.input()) {
@@ -39,12 +41,13 @@ bool PicMain::event(QEvent* e) {
 }
 
 void PicMain::showChanges() {
-    QRect r = input_.takeDirty();
+    const QRegion drawn = input_.takeDirty();
     const Overlays& now = editor_.outlines();
-    r |= outlinepaint::changed(shown_, now);
+    const QRect moved = outlinepaint::changed(shown_, now);
     shown_ = now;
-    if (r.isEmpty()) return;
-    pending_ += r;
+    if (drawn.isEmpty() && moved.isEmpty()) return;
+    pendingDrawn_ += drawn;
+    pending_ += moved;
     // Painting and handing the pixels to the display server cost more than
     // handling a move, and moves come faster than the display shows them. A
     // change within a frame of the last repaint waits: the first change after
@@ -63,7 +66,11 @@ void PicMain::showChanges() {
 void PicMain::showPending() {
     frame_.stop();
     sinceShown_.start();
-    update(pending_);
+    // A preview drawn again at every move (a circle, a rubber band) changes little
+    // of the rectangle it spans: only its differing tiles are painted and sent.
+    pending_ += imagechanges::differing(editor_.mapPicture(), shownMap_, pendingDrawn_);
+    pendingDrawn_ = QRegion();
+    if (!pending_.isEmpty()) update(pending_);
     pending_ = QRegion();
 }
 
@@ -76,6 +83,7 @@ void PicMain::showAll() {
     shown_ = editor_.outlines();
     frame_.stop();
     pending_ = QRegion();
+    pendingDrawn_ = QRegion();
     sinceShown_.start();
     update();
 }
@@ -93,12 +101,32 @@ void PicMain::paintEvent(QPaintEvent* e) {
     p.setRenderHint(QPainter::SmoothPixmapTransform, false);
     const QImage& img = editor_.mapPicture();
     const QRect r = e->rect();
-    p.drawImage(r.topLeft(), img, r);
+    for (const QRect& part : e->region())
+        p.drawImage(part.topLeft(), img, part);
     const QRect beyond = QRect(img.width(), 0, std::max(0, width() - img.width()), height());
     if (beyond.intersects(r)) p.fillRect(beyond & r, Qt::white);
     // The painter clips to the region asked for; the outlines only reach into it
     // where they changed.
     outlinepaint::paint(p, editor_.outlines());
+    keepShown(img, e->region());
+}
+
+// What the bitmap's pixels on screen are, for the next repaint to compare with.
+// Until the whole bitmap has been painted at its present size the copy is left
+// null, so that the comparison finds every pixel changed.
+void PicMain::keepShown(const QImage& img, const QRegion& painted) {
+    if (shownMap_.size() != img.size() || shownMap_.format() != img.format()) {
+        shownMap_ = painted.contains(img.rect()) ? img.copy() : QImage();
+        return;
+    }
+    uchar* to = shownMap_.bits();
+    const uchar* from = img.constBits();
+    const qsizetype toLine = shownMap_.bytesPerLine(), fromLine = img.bytesPerLine();
+    for (const QRect& r : painted.intersected(img.rect())) {
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            std::memcpy(to + y * toLine + r.left() * 4, from + y * fromLine + r.left() * 4,
+                        size_t(r.width()) * 4);
+    }
 }
 
 void PicMain::mousePressEvent(QMouseEvent* e) {

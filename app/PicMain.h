@@ -1,8 +1,9 @@
 // The canvas widget: shows the map's bitmap, paints the outlines above it and
 // forwards the pointer to the canvas handlers. It repaints only what changed:
-// the part of the bitmap drawn on and the outlines that moved, about once per
-// display frame: a change within a frame of the last repaint waits, together
-// with every change after it, until the frame has passed.
+// the pixels of the bitmap's drawn part that differ from those last painted
+// (tile by tile) and the outlines that moved, about once per display frame: a
+// change within a frame of the last repaint waits, together with every change
+// after it, until the frame has passed.
 #pragma once
 
 #include "editor/MapEditor.h"
@@ -45,10 +46,13 @@ protected:
 
 private:
     void showPending();
+    void keepShown(const QImage& img, const QRegion& painted);
 
     const MapEditor& editor_;
     CanvasInput& input_;
-    QRegion pending_;          // changed pixels waiting for the frame's end
+    QRegion pending_;          // outline pixels waiting for the frame's end
+    QRegion pendingDrawn_;     // the bitmap's parts drawn on since the last repaint
+    QImage shownMap_;          // the bitmap as last painted; null until painted whole
     QTimer frame_;             // one frame after the first waiting change
     QElapsedTimer sinceShown_; // since the last repaint was asked for
     Overlays shown_;           // outlines as last scheduled

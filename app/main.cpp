@@ -6,6 +6,7 @@
 #include "platform/QtServices.h"
 #include "platform/ScreenFit.h"
 #include "platform/SessionSignals.h"
+#include "app/WindowTransfer.h"
 #include "app/frmmap5.h"
 
 #include <QApplication>
@@ -16,6 +17,7 @@
 #include <QTranslator>
 
 int main(int argc, char* argv[]) {
+    preferSocketRepaints();
     QApplication app(argc, argv);
     // Qt's own dialogs too stay inside the screen's free part, at any scale.
     ScreenFit::keepAllInside();

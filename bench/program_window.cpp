@@ -1,9 +1,10 @@
-// The program as it starts (Qt's services, the Japanese font) on a 1500 x 900
-// map set through the map size command, its window large enough for the whole
-// canvas, with a palette tool chosen: the program side of realwindow_bench,
-// which reads the canvas's top-left on screen from its first line:
-// "ready X Y REFRESH". Usage: program_window X Y TOOL
+// The program as it starts (repaints over the connection, Qt's services, the
+// Japanese font) on a 1500 x 900 map set through the map size command, its window
+// large enough for the whole canvas, with a palette tool chosen: the program side of
+// realwindow_bench, which reads the canvas's top-left on screen from its first line: "ready X Y
+// REFRESH". Usage: program_window X Y TOOL
 #include "app/PicMain.h"
+#include "app/WindowTransfer.h"
 #include "app/frmmap5.h"
 #include "editor/ToolChoice.h"
 #include "platform/QtServices.h"
@@ -16,6 +17,7 @@
 #include <cstdio>
 
 int main(int argc, char** argv) {
+    preferSocketRepaints();
     QApplication app(argc, argv);
     QFont uiFont(QStringLiteral("IPAPGothic"));
     uiFont.setPointSize(9);

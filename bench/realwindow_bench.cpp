@@ -1,10 +1,12 @@
-// The pointer path in a real X11 window: starts a private Xvfb, the program on a
-// 1500 x 900 map (program_window) and a bare Qt window of the same size
-// (bare_window) side by side, sends both the same pointer moves through XTest at
-// a steady rate and reports the CPU each process spent on them (all its threads)
-// per 1000 moves, and the program's ratio to the bare window. Scenarios: hovering
-// with the free line's pen outline, drawing a free line, the circle preview.
-// Each runs a few times, alternating the two windows; medians are reported.
+// The pointer path in a real X11 window: the program on a 1500 x 900 map
+// (program_window) and a bare Qt window of the same size (bare_window), each on a
+// private Xvfb of its own, get the same pointer moves through XTest at the same
+// moments, at a steady rate; the CPU each process spent on them (all its threads)
+// is reported per 1000 moves with the program's ratio to the bare window, and the
+// times a thread of it was woken per move. Both run at once, so a change of the
+// machine's load falls on both alike. Scenarios: hovering with the free line's pen
+// outline, drawing a free line, the circle preview. Each runs a few times; the
+// medians are reported, the ratio as the median of each run's ratio.
 // Run on demand from the build folder:
 //   build/bench/realwindow_bench [--rate HZ] [--moves N] [--runs N] [--scenario I]
 // (--scenario runs only the I-th, counting from 0, e.g. to profile the program.)
@@ -29,6 +31,7 @@
 #include <thread>
 #include <time.h>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -101,21 +104,30 @@ void stop(Child& c) {
     c.pid = -1;
 }
 
-// CPU time of every thread of the process so far, in nanoseconds (the scheduler's
-// own account, finer than the clock ticks of /proc/PID/stat).
-long long cpuNs(pid_t pid) {
+// CPU time of every thread of the process so far in nanoseconds, and how often
+// its threads were put on a processor: the scheduler's own account, finer than
+// the clock ticks of /proc/PID/stat.
+struct Usage {
+    long long ns = 0;
+    long long wakes = 0;
+};
+
+Usage usage(pid_t pid) {
     const std::string dir = "/proc/" + std::to_string(pid) + "/task";
-    long long sum = 0;
+    Usage u;
     DIR* d = opendir(dir.c_str());
-    if (!d) return -1;
+    if (!d) return u;
     while (dirent* e = readdir(d)) {
         if (e->d_name[0] == '.') continue;
         std::ifstream f(dir + "/" + e->d_name + "/schedstat");
-        long long run = 0;
-        if (f >> run) sum += run;
+        long long run = 0, wait = 0, slices = 0;
+        if (f >> run >> wait >> slices) {
+            u.ns += run;
+            u.wakes += slices;
+        }
     }
     closedir(d);
-    return sum;
+    return u;
 }
 
 std::string loadAverage() {
@@ -146,29 +158,84 @@ Point pathPoint(const Scenario& s, int i) {
             int(std::lround(s.press.y + s.reach * 350 * std::sin(0.0173 * i + 0.3)))};
 }
 
-struct Sender {
+// A private X server with its own pointer, and our connection to it.
+struct Server {
+    pid_t pid = -1;
+    std::string name;
+    Display* dpy = nullptr;
+};
+
+bool displayFree(int n) {
+    struct stat st;
+    const std::string sock = "/tmp/.X11-unix/X" + std::to_string(n);
+    const std::string lock = "/tmp/.X" + std::to_string(n) + "-lock";
+    return stat(sock.c_str(), &st) != 0 && stat(lock.c_str(), &st) != 0;
+}
+
+bool startServer(Server& s, int from) {
+    for (int n = from; n < 200 && s.name.empty(); ++n)
+        if (displayFree(n)) s.name = ":" + std::to_string(n);
+    if (s.name.empty()) return false;
+    s.pid = fork();
+    if (s.pid == 0) {
+        const int null = open("/dev/null", O_WRONLY);
+        dup2(null, 1);
+        dup2(null, 2);
+        execlp("Xvfb", "Xvfb", s.name.c_str(), "-screen", "0", "1700x1100x24", "-nolisten", "tcp",
+               static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    for (int i = 0; i < 100 && !s.dpy; ++i) {
+        std::this_thread::sleep_for(100ms);
+        s.dpy = XOpenDisplay(s.name.c_str());
+    }
+    return s.dpy != nullptr;
+}
+
+void stopServer(Server& s) {
+    if (s.dpy) XCloseDisplay(s.dpy);
+    if (s.pid > 0) {
+        kill(s.pid, SIGTERM);
+        waitpid(s.pid, nullptr, 0);
+    }
+}
+
+// A window under test: its process and the X server it runs on.
+struct Target {
+    Child child;
     Display* dpy;
-    void move(const Child& c, Point p) {
-        XTestFakeMotionEvent(dpy, 0, c.x + p.x, c.y + p.y, CurrentTime);
+    void move(Point p) const {
+        XTestFakeMotionEvent(dpy, 0, child.x + p.x, child.y + p.y, CurrentTime);
         XFlush(dpy);
     }
-    void button(bool down) {
+    void button(bool down) const {
         XTestFakeButtonEvent(dpy, 1, down ? True : False, CurrentTime);
         XFlush(dpy);
     }
 };
 
-// One run of the scenario's moves on one window: CPU nanoseconds per 1000 moves.
-double runOnce(Sender& send, const Child& c, const Scenario& s, const Options& o) {
-    send.move(c, pathPoint(s, 0));
+struct Sample {
+    double msPer1000 = 0;
+    double wakesPerMove = 0;
+};
+
+// One run of the scenario's moves, sent to both windows at the same moments (which
+// gets each move first alternates): what each spent.
+std::pair<Sample, Sample> runOnce(const Target& prog, const Target& bare, const Scenario& s,
+                                  const Options& o) {
+    const Target* both[2] = {&prog, &bare};
+    for (const Target* w : both)
+        w->move(pathPoint(s, 0));
     std::this_thread::sleep_for(300ms);
     if (s.pressed) {
-        send.move(c, s.press);
+        for (const Target* w : both)
+            w->move(s.press);
         std::this_thread::sleep_for(50ms);
-        send.button(true);
+        for (const Target* w : both)
+            w->button(true);
         std::this_thread::sleep_for(200ms);
     }
-    const long long before = cpuNs(c.pid);
+    const Usage before[2] = {usage(prog.child.pid), usage(bare.child.pid)};
     timespec next;
     clock_gettime(CLOCK_MONOTONIC, &next);
     const long long step = std::llround(1e9 / o.rate);
@@ -179,32 +246,28 @@ double runOnce(Sender& send, const Child& c, const Scenario& s, const Options& o
             ++next.tv_sec;
         }
         clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &next, nullptr);
-        send.move(c, pathPoint(s, i));
+        both[i % 2]->move(pathPoint(s, i));
+        both[1 - i % 2]->move(pathPoint(s, i));
     }
     // The last frame is shown and the queue drained well within this.
     std::this_thread::sleep_for(300ms);
-    const long long after = cpuNs(c.pid);
+    const Usage after[2] = {usage(prog.child.pid), usage(bare.child.pid)};
     if (s.pressed) {
-        send.button(false);
+        for (const Target* w : both)
+            w->button(false);
         std::this_thread::sleep_for(300ms);
     }
-    return double(after - before) * 1000.0 / o.moves;
+    Sample spent[2];
+    for (int k = 0; k < 2; ++k) {
+        spent[k].msPer1000 = double(after[k].ns - before[k].ns) / 1e6 * 1000.0 / o.moves;
+        spent[k].wakesPerMove = double(after[k].wakes - before[k].wakes) / o.moves;
+    }
+    return {spent[0], spent[1]};
 }
 
 double median(std::vector<double> v) {
     std::sort(v.begin(), v.end());
     return v.empty() ? 0 : v[v.size() / 2];
-}
-
-std::string freeDisplay() {
-    for (int n = 150; n < 200; ++n) {
-        struct stat st;
-        const std::string sock = "/tmp/.X11-unix/X" + std::to_string(n);
-        const std::string lock = "/tmp/.X" + std::to_string(n) + "-lock";
-        if (stat(sock.c_str(), &st) != 0 && stat(lock.c_str(), &st) != 0)
-            return ":" + std::to_string(n);
-    }
-    return {};
 }
 
 std::string besideMe(const char* argv0, const char* name) {
@@ -226,40 +289,22 @@ int main(int argc, char** argv) {
         if (a == "--scenario") o.scenario = std::atoi(argv[i + 1]);
     }
     if (o.rate <= 0 || o.moves <= 0 || o.runs <= 0) {
-        std::fprintf(stderr, "usage: %s [--rate HZ] [--moves N] [--runs N]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s [--rate HZ] [--moves N] [--runs N] [--scenario I]\n",
+                     argv[0]);
         return 2;
     }
     const std::string program = besideMe(argv[0], "program_window");
-    const std::string bare = besideMe(argv[0], "bare_window");
+    const std::string bareProgram = besideMe(argv[0], "bare_window");
 
-    // A private X server wide enough for both windows side by side.
-    const std::string display = freeDisplay();
-    if (display.empty()) {
-        std::fprintf(stderr, "no free X display\n");
+    // Two private X servers, each with a pointer of its own for one window.
+    Server servers[2];
+    if (!startServer(servers[0], 150) || !startServer(servers[1], 151)) {
+        std::fprintf(stderr, "Xvfb did not start\n");
+        for (Server& s : servers)
+            stopServer(s);
         return 1;
-    }
-    const pid_t xvfb = fork();
-    if (xvfb == 0) {
-        const int null = open("/dev/null", O_WRONLY);
-        dup2(null, 1);
-        dup2(null, 2);
-        execlp("Xvfb", "Xvfb", display.c_str(), "-screen", "0", "3400x1100x24", "-nolisten", "tcp",
-               static_cast<char*>(nullptr));
-        _exit(127);
-    }
-    Display* dpy = nullptr;
-    for (int i = 0; i < 100 && !dpy; ++i) {
-        std::this_thread::sleep_for(100ms);
-        dpy = XOpenDisplay(display.c_str());
     }
     int status = 0;
-    if (!dpy) {
-        std::fprintf(stderr, "Xvfb did not start on %s\n", display.c_str());
-        kill(xvfb, SIGTERM);
-        waitpid(xvfb, nullptr, 0);
-        return 1;
-    }
-    Sender send{dpy};
 
     const Scenario scenarios[] = {
         {"hover, pen outline", 0, false, {750, 450}, 1.0},
@@ -269,36 +314,40 @@ int main(int argc, char** argv) {
     std::printf("real window, 1500 x 900 canvas: %d moves at %.0f Hz, median of %d runs\n", o.moves,
                 o.rate, o.runs);
     std::printf("load average before: %s\n", loadAverage().c_str());
-    std::printf("%-20s %14s %14s %7s\n", "scenario", "program ms", "bare ms", "ratio");
-    std::printf("%-20s %14s %14s\n", "", "/1000 moves", "/1000 moves");
+    std::printf("%-20s %12s %12s %7s %14s\n", "scenario", "program ms", "bare ms", "ratio",
+                "wakes per move");
+    std::printf("%-20s %12s %12s %7s %14s\n", "", "/1000 moves", "/1000 moves", "",
+                "program / bare");
     for (const Scenario& s : scenarios) {
         if (o.scenario >= 0 && &s != &scenarios[o.scenario]) continue;
-        Child prog = spawn(program, {"0", "0", std::to_string(s.tool)}, display);
-        Child floor = spawn(bare, {"1800", "0"}, display);
-        if (!waitReady(prog, 20000) || !waitReady(floor, 20000)) {
+        Target prog{spawn(program, {"0", "0", std::to_string(s.tool)}, servers[0].name),
+                    servers[0].dpy};
+        Target bare{spawn(bareProgram, {"0", "0"}, servers[1].name), servers[1].dpy};
+        if (!waitReady(prog.child, 20000) || !waitReady(bare.child, 20000)) {
             std::fprintf(stderr, "a window did not come up\n");
-            stop(prog);
-            stop(floor);
+            stop(prog.child);
+            stop(bare.child);
             status = 1;
             break;
         }
-        std::vector<double> p, b;
+        std::vector<double> p, b, ratio, pw, bw;
         for (int r = 0; r < o.runs; ++r) {
-            // Alternating which goes first spreads a change of load over both.
-            if (r % 2) p.push_back(runOnce(send, prog, s, o));
-            b.push_back(runOnce(send, floor, s, o));
-            if (!(r % 2)) p.push_back(runOnce(send, prog, s, o));
+            const auto [ps, bs] = runOnce(prog, bare, s, o);
+            p.push_back(ps.msPer1000);
+            b.push_back(bs.msPer1000);
+            ratio.push_back(bs.msPer1000 > 0 ? ps.msPer1000 / bs.msPer1000 : 0.0);
+            pw.push_back(ps.wakesPerMove);
+            bw.push_back(bs.wakesPerMove);
         }
-        const double pm = median(p) / 1e6, bm = median(b) / 1e6;
-        std::printf("%-20s %14.1f %14.1f %6.2fx   (program window refresh %d Hz)\n", s.name, pm, bm,
-                    bm > 0 ? pm / bm : 0.0, prog.hz);
+        std::printf("%-20s %12.1f %12.1f %6.2fx %8.2f / %.2f   (program window refresh %d Hz)\n",
+                    s.name, median(p), median(b), median(ratio), median(pw), median(bw),
+                    prog.child.hz);
         std::fflush(stdout);
-        stop(prog);
-        stop(floor);
+        stop(prog.child);
+        stop(bare.child);
     }
     std::printf("load average after: %s\n", loadAverage().c_str());
-    XCloseDisplay(dpy);
-    kill(xvfb, SIGTERM);
-    waitpid(xvfb, nullptr, 0);
+    for (Server& s : servers)
+        stopServer(s);
     return status;
 }

@@ -50,7 +50,7 @@ public:
     void endStroke() override;
     // The pointer left the canvas, or a menu took it: the tool's pointerLeft step.
     void pointerLeft() override;
-    QRect takeDirty() override { return picmain_.takeDirty(); }
+    QRegion takeDirty() override { return picmain_.takeDirtyRegion(); }
     // Whether a left press began a stroke that has not ended yet.
     bool strokeOpen() const { return strokeOpen_; }
 

@@ -5,7 +5,7 @@
 
 #include "canvas/PointerEvent.h"
 
-#include <QRect>
+#include <QRegion>
 
 class CanvasInput {
 public:
@@ -15,6 +15,6 @@ public:
     virtual void release(const PointerEvent& e) = 0;
     virtual void endStroke() = 0;
     virtual void pointerLeft() = 0;
-    // The bitmap's dirty rectangle, emptied.
-    virtual QRect takeDirty() = 0;
+    // The bitmap's parts drawn on, emptied.
+    virtual QRegion takeDirty() = 0;
 };

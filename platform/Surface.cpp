@@ -1,6 +1,7 @@
 // Bitmap as a whole, lines and shapes.
 #include "platform/Surface.h"
 
+#include "platform/CircleReach.h"
 #include "platform/PixelCopy.h"
 #include "platform/SurfacePaint.h"
 #include "platform/vbmath.h"
@@ -27,7 +28,36 @@ QRect reach(const QRectF& r, int penWidth) {
 } // namespace
 
 QRect Surface::takeDirty() {
+    dirtyParts_ = QRegion();
     return std::exchange(dirty_, QRect());
+}
+
+QRegion Surface::takeDirtyRegion() {
+    dirty_ = QRect();
+    return std::exchange(dirtyParts_, QRegion());
+}
+
+void Surface::touchParts(const QRect& whole, const std::vector<QRect>& parts) {
+    const QRect within = whole & img_.rect();
+    dirty_ |= within;
+    // The parts come band by band from the top, left to right, apart within a
+    // band: the order a region is made of, kept when each is clipped alike.
+    std::vector<QRect> kept;
+    kept.reserve(parts.size());
+    for (const QRect& part : parts)
+        if (const QRect k = part & within; !k.isEmpty()) kept.push_back(k);
+    QRegion region;
+    region.setRects(kept.data(), int(kept.size()));
+    addPart(dirtyParts_, region);
+    addPart(sinceCopy_, region);
+}
+
+// A long stroke would gather thousands of parts: past a few hundred, their
+// bounding rectangle stands for them.
+void Surface::addPart(QRegion& record, const QRegion& part) {
+    constexpr int kMostParts = 600;
+    record += part;
+    if (record.rectCount() > kMostParts) record = record.boundingRect();
 }
 
 Surface::Surface(int width, int height, QRgb background)
@@ -158,8 +188,14 @@ void Surface::circle(QPointF centre, double radius, QRgb colour) {
         p.setBrush(toColor(fillColor));
     else
         p.setBrush(Qt::NoBrush);
-    touch(
-        reach(QRectF(centre.x() - radius, centre.y() - radius, 2 * radius, 2 * radius), penWidth));
+    const QRect whole =
+        reach(QRectF(centre.x() - radius, centre.y() - radius, 2 * radius, 2 * radius), penWidth);
+    if (fillStyle == FillSolid) {
+        touch(whole);
+    } else {
+        // The pen's round ends and joins keep within its reach of the path.
+        touchParts(whole, circlereach::ring(centre, radius, penReach(penWidth)));
+    }
     p.drawEllipse(centre, radius, radius);
     current = centre;
 }

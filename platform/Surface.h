@@ -10,8 +10,10 @@
 #include <QImage>
 #include <QPointF>
 #include <QRectF>
+#include <QRegion>
 #include <QString>
 #include <optional>
+#include <vector>
 
 class Surface {
 public:
@@ -86,20 +88,33 @@ public:
     // drawing above adds what it may have touched; whole-bitmap changes add all.
     QRect dirty() const { return dirty_; }
     QRect takeDirty();
+    // The same take as the parts drawn on, within that rectangle: a large circle
+    // gives its ring.
+    QRegion takeDirtyRegion();
 
 private:
     void touch(const QRect& r) {
         const QRect c = r & img_.rect();
         dirty_ |= c;
-        sinceCopy_ |= c;
+        addPart(dirtyParts_, c);
+        addPart(sinceCopy_, c);
     }
-    void touchAll() { dirty_ = sinceCopy_ = img_.rect(); }
+    void touchAll() {
+        dirty_ = img_.rect();
+        dirtyParts_ = sinceCopy_ = dirty_;
+    }
+    // A drawing that may touch only these parts of the rectangle it reports.
+    void touchParts(const QRect& whole, const std::vector<QRect>& parts);
+    static void addPart(QRegion& record, const QRegion& part);
     bool copyBackWhole(const QImage& src);
     void stroke(QPointF a, QPointF b, QRgb colour);
     void fillRectInclusive(int l, int t, int r, int b, QRgb colour);
     QImage img_;
     QRgb back_;
     QRect dirty_;
-    QRect sinceCopy_;       // drawn on since the bitmap last equalled copySource_
+    // The parts drawn on since the last take, and since the bitmap last equalled
+    // copySource_; each becomes its bounding rectangle once it grows many parts.
+    QRegion dirtyParts_;
+    QRegion sinceCopy_;
     qint64 copySource_ = 0; // cache key of that picture (0: none)
 };

@@ -30,19 +30,20 @@ bool Surface::copyBackWhole(const QImage& src) {
         src.constBits() == img_.constBits() || img_.isNull())
         return false;
     const qint64 key = src.cacheKey();
-    const QRect need = key == copySource_ ? sinceCopy_ : img_.rect();
-    if (!need.isEmpty()) {
-        const size_t bytes = size_t(need.width()) * 4;
-        uchar* to = img_.bits() + qsizetype(need.top()) * img_.bytesPerLine() + need.left() * 4;
+    const QRegion need = key == copySource_ ? sinceCopy_ : QRegion(img_.rect());
+    for (const QRect& part : need) {
+        const size_t bytes = size_t(part.width()) * 4;
+        uchar* to = img_.bits() + qsizetype(part.top()) * img_.bytesPerLine() + part.left() * 4;
         const uchar* from =
-            src.constBits() + qsizetype(need.top()) * src.bytesPerLine() + need.left() * 4;
-        for (int y = 0; y < need.height(); ++y)
+            src.constBits() + qsizetype(part.top()) * src.bytesPerLine() + part.left() * 4;
+        for (int y = 0; y < part.height(); ++y)
             std::memcpy(to + qsizetype(y) * img_.bytesPerLine(),
                         from + qsizetype(y) * src.bytesPerLine(), bytes);
-        touch(need);
     }
+    dirty_ |= need.boundingRect();
+    addPart(dirtyParts_, need);
     copySource_ = key;
-    sinceCopy_ = QRect();
+    sinceCopy_ = QRegion();
     return true;
 }
 

@@ -5,6 +5,7 @@
 // shown at most a frame later, and what is shown then equals a whole repaint.
 #include "support/TestSupport.h"
 
+#include "app/ImageChanges.h"
 #include "app/OutlinePaint.h"
 #include "app/PicMain.h"
 
@@ -17,12 +18,17 @@
 
 using OutlineEdit = std::function<void(Overlays&)>;
 Q_DECLARE_METATYPE(OutlineEdit)
+Q_DECLARE_METATYPE(OverlayShape)
 
 class TestRepaint : public QObject {
     Q_OBJECT
 private slots:
     void changedRegionHoldsEveryChangedPixel_data();
     void changedRegionHoldsEveryChangedPixel();
+    void keptOutlinesEqualDrawnOnes_data();
+    void keptOutlinesEqualDrawnOnes();
+    void differingTilesHoldEveryChange_data();
+    void differingTilesHoldEveryChange();
     void hoverWithoutChangeRepaintsNothing();
     void partialRepaintsMatchWholePaint_data();
     void partialRepaintsMatchWholePaint();
@@ -160,6 +166,99 @@ void TestRepaint::changedRegionHoldsEveryChangedPixel() {
     QVERIFY2(region.contains(pixels), qPrintable(text(pixels) + " not in " + text(region)));
     // Nothing changed, nothing to repaint.
     QVERIFY(outlinepaint::changed(now, now).isEmpty());
+}
+
+void TestRepaint::keptOutlinesEqualDrawnOnes_data() {
+    QTest::addColumn<OverlayShape>("shape");
+    using S = OverlayShape;
+    QTest::newRow("round pen outline")
+        << S{QRectF(40, 30, 13, 13), S::Circle, 0xC0C0C0, 2, false, true};
+    QTest::newRow("round pen outline off the pixel grid")
+        << S{QRectF(40.25, 30.5, 9.5, 9.5), S::Circle, 0xC0C0C0, 2, false, true};
+    QTest::newRow("one-pixel pen outline")
+        << S{QRectF(7, 9, 1, 1), S::Circle, 0xC0C0C0, 2, false, true};
+    QTest::newRow("square eraser outline")
+        << S{QRectF(60, 20, 24, 24), S::Square, 0xC0C0C0, 2, false, true};
+    QTest::newRow("wide stamp square")
+        << S{QRectF(10, 70, 64, 64), S::Square, 0x000000, 3, false, true};
+    QTest::newRow("dotted text outline")
+        << S{QRectF(15.5, 12, 90, 31), S::Rectangle, 0x000000, 1, true, true};
+    QTest::newRow("too large to keep")
+        << S{QRectF(5, 5, 300, 200), S::Circle, 0x808080, 4, false, true};
+}
+
+// An outline copied from its kept picture gives the pixels drawing it gives, at
+// every place it moves to and under the shift of a widget inside its window.
+void TestRepaint::keptOutlinesEqualDrawnOnes() {
+    QFETCH(OverlayShape, shape);
+    for (const QPoint shift : {QPoint(0, 0), QPoint(78, 23)}) {
+        for (const QPointF move :
+             {QPointF(0, 0), QPointF(1, 0), QPointF(37, 53), QPointF(0.5, 0.25), QPointF(0, 0)}) {
+            Overlays ov;
+            ov.penOutline = shape;
+            ov.penOutline.rect.translate(move);
+            auto paintWith = [&](void (*how)(QPainter&, const Overlays&)) {
+                QImage img(420, 320, QImage::Format_RGB32);
+                img.fill(0x336699);
+                QPainter p(&img);
+                p.translate(shift);
+                how(p, ov);
+                return img;
+            };
+            const QImage kept = paintWith(outlinepaint::paint);
+            const QImage drawn = paintWith(outlinepaint::paintDirect);
+            QVERIFY2(kept == drawn, qPrintable(QStringLiteral("moved by %1,%2 shifted by %3,%4: %5")
+                                                   .arg(move.x())
+                                                   .arg(move.y())
+                                                   .arg(shift.x())
+                                                   .arg(shift.y())
+                                                   .arg(text(differing(kept, drawn)))));
+        }
+    }
+}
+
+using Pixels = QList<QPoint>;
+
+void TestRepaint::differingTilesHoldEveryChange_data() {
+    QTest::addColumn<Pixels>("changed");
+    QTest::addColumn<QRegion>("within");
+    const QRegion whole(0, 0, 150, 90);
+    QTest::newRow("nothing changed") << Pixels{} << whole;
+    QTest::newRow("corners of one tile") << Pixels{{32, 8}, {63, 15}} << whole;
+    QTest::newRow("two sides of a ring, the inside kept")
+        << Pixels{{5, 40}, {140, 41}, {70, 3}, {72, 86}} << whole;
+    QTest::newRow("the picture's ragged edge") << Pixels{{149, 89}, {0, 89}} << whole;
+    QTest::newRow("changes outside are not asked about")
+        << Pixels{{10, 10}, {100, 60}} << QRegion(90, 50, 30, 20);
+    QTest::newRow("a ring of parts off the grid")
+        << Pixels{{21, 30}, {99, 33}, {60, 12}, {45, 45}}
+        << (QRegion(17, 9, 90, 40) - QRegion(30, 20, 60, 20));
+    QTest::newRow("asked beyond the picture") << Pixels{{148, 2}} << QRegion(120, -10, 100, 40);
+    QTest::newRow("parts ending on a tile's first pixel")
+        << Pixels{{32, 5}, {5, 16}} << (QRegion(0, 0, 33, 10) + QRegion(0, 12, 20, 5));
+}
+
+// The tiles found differing hold every changed pixel asked about and nothing
+// else: exactly the asked-about part of each tile with a change, by brute force.
+void TestRepaint::differingTilesHoldEveryChange() {
+    QFETCH(Pixels, changed);
+    QFETCH(QRegion, within);
+    QImage before(150, 90, QImage::Format_RGB32);
+    before.fill(0xFF336699);
+    QImage now = before.copy();
+    for (const QPoint& p : changed)
+        now.setPixel(p, 0xFF000000);
+    const QRegion asked = within & now.rect();
+    QRegion expected;
+    const int w = imagechanges::kTileWidth, h = imagechanges::kTileHeight;
+    for (int top = 0; top < now.height(); top += h)
+        for (int left = 0; left < now.width(); left += w) {
+            const QRegion tile = asked & QRect(left, top, w, h);
+            for (const QPoint& p : changed)
+                if (tile.contains(p)) expected += tile;
+        }
+    QCOMPARE(imagechanges::differing(now, before, within), expected);
+    QCOMPARE(imagechanges::differing(now, QImage(), within), asked);
 }
 
 // A hover over the map with a tool that shows no outline reaches neither the

@@ -3,6 +3,7 @@
 // them (or every move repaints far more than it drew).
 #include <QtTest>
 
+#include "platform/CircleReach.h"
 #include "platform/Surface.h"
 
 #include <functional>
@@ -18,6 +19,8 @@ private slots:
     void takeGivesUnionAndClears();
     void copyBackGivesThePicture_data();
     void copyBackGivesThePicture();
+    void copyBackRemovesEveryCircle_data();
+    void copyBackRemovesEveryCircle();
 };
 
 namespace {
@@ -206,6 +209,58 @@ void TestSurfaceDirty::copyBackGivesThePicture() {
     // Once more without anything drawn in between: nothing to copy.
     map.copyRect(backup.image(), backup.image().rect(), QPoint(0, 0));
     QVERIFY(map.takeDirty().isEmpty());
+}
+
+// A circle preview puts back only the ring its circle may have touched: every
+// pixel a circle drew lies in that ring, and the map equals the backup again
+// after circles of every pen and size were drawn and taken back in turn.
+void TestSurfaceDirty::copyBackRemovesEveryCircle_data() {
+    QTest::addColumn<QPointF>("centre");
+    QTest::addColumn<double>("radius");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("style");
+    QTest::newRow("large thin circle") << QPointF(85, 65) << 60.0 << 1 << int(Surface::PenSolid);
+    QTest::newRow("large wide circle")
+        << QPointF(85.5, 64.25) << 52.0 << 15 << int(Surface::PenSolid);
+    QTest::newRow("dashed circle") << QPointF(85, 65) << 40.0 << 1 << int(Surface::PenDash);
+    QTest::newRow("dotted circle") << QPointF(84.5, 65.5) << 33.3 << 1 << int(Surface::PenDot);
+    QTest::newRow("off the pixel grid")
+        << QPointF(84.7, 65.3) << 37.6 << 2 << int(Surface::PenSolid);
+    QTest::newRow("smaller than its pen") << QPointF(85, 65) << 3.0 << 9 << int(Surface::PenSolid);
+    QTest::newRow("no radius") << QPointF(85, 65) << 0.0 << 6 << int(Surface::PenSolid);
+    QTest::newRow("past the corner") << QPointF(10, 120) << 70.0 << 5 << int(Surface::PenSolid);
+}
+
+void TestSurfaceDirty::copyBackRemovesEveryCircle() {
+    QFETCH(QPointF, centre);
+    QFETCH(double, radius);
+    QFETCH(int, width);
+    QFETCH(int, style);
+    Surface map(170, 130), backup(170, 130);
+    backup.filledBox(QPointF(10, 10), QPointF(60, 60), 0xFF0000);
+    backup.filledBox(QPointF(70, 40), QPointF(160, 120), 0x00FF00);
+    map.copyRect(backup.image(), backup.image().rect(), QPoint(0, 0));
+    map.penWidth = width;
+    map.penStyle = style;
+    map.fillStyle = Surface::FillTransparent;
+    // The drag's moves: a circle, the next one slightly smaller and moved, and so on.
+    for (int step = 0; step < 4; ++step) {
+        const QPointF at = centre + QPointF(step * 0.75, -step * 0.5);
+        const double r = radius * (1.0 - step * 0.15);
+        map.circle(at, r, 0x000000);
+        const auto parts = circlereach::ring(at, r, std::max(1, width) / 2 + 2);
+        for (int y = 0; y < map.height(); ++y)
+            for (int x = 0; x < map.width(); ++x)
+                if (map.image().pixel(x, y) != backup.image().pixel(x, y))
+                    QVERIFY2(std::any_of(parts.begin(), parts.end(),
+                                         [&](const QRect& p) { return p.contains(x, y); }),
+                             qPrintable(QStringLiteral("step %1: %2,%3 outside the ring")
+                                            .arg(step)
+                                            .arg(x)
+                                            .arg(y)));
+        map.copyRect(backup.image(), backup.image().rect(), QPoint(0, 0));
+        QCOMPARE(map.image(), backup.image());
+    }
 }
 
 QTEST_MAIN(TestSurfaceDirty)
