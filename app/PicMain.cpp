@@ -113,8 +113,13 @@ void PicMain::paintEvent(QPaintEvent* e) {
 
 // What the bitmap's pixels on screen are, for the next repaint to compare with.
 // Until the whole bitmap has been painted at its present size the copy is left
-// null, so that the comparison finds every pixel changed.
+// null, so that the comparison finds every pixel changed; so it is for pixels of
+// other than 32 bits, which the row copies below do not handle.
 void PicMain::keepShown(const QImage& img, const QRegion& painted) {
+    if (img.depth() != 32) {
+        shownMap_ = QImage();
+        return;
+    }
     if (shownMap_.size() != img.size() || shownMap_.format() != img.format()) {
         shownMap_ = painted.contains(img.rect()) ? img.copy() : QImage();
         return;
