@@ -182,7 +182,7 @@ bool startServer(Server& s, int from) {
         dup2(null, 1);
         dup2(null, 2);
         execlp("Xvfb", "Xvfb", s.name.c_str(), "-screen", "0", "1700x1100x24", "-nolisten", "tcp",
-               static_cast<char*>(nullptr));
+               "-noreset", static_cast<char*>(nullptr));
         _exit(127);
     }
     for (int i = 0; i < 100 && !s.dpy; ++i) {

@@ -18,7 +18,7 @@ convert -size 30x30 xc:white -fill red -draw "circle 15,15 15,4" "$work/pin.bmp"
 chmod 644 "$work/pin.bmp"
 
 display=:$((150 + RANDOM % 50))
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp -noreset >/dev/null 2>&1 &
 xvfb=$!
 trap 'kill $xvfb 2>/dev/null || true' EXIT
 export DISPLAY=$display

@@ -43,9 +43,12 @@ fresh_home() {
 # A virtual X screen of 1280 x 1024 at 96 dpi: sets DISPLAY and xvfb_pid, and
 # returns once the screen answers. The server takes the first free display itself
 # (-displayfd), so that scripts starting at the same moment never share one. Qt's
-# scaling settings of the calling shell are dropped, so layouts are at 1x.
+# scaling settings of the calling shell are dropped, so layouts are at 1x. The
+# server never resets (-noreset): by default it resets when its last client leaves,
+# and a client connecting in that moment (the window manager just after the check
+# below) is refused.
 start_xvfb() {
-    Xvfb -displayfd 3 -dpi 96 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
+    Xvfb -displayfd 3 -dpi 96 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" >/dev/null 2>&1 &
     xvfb_pid=$!
     for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
     [ -s "$work/display" ] || fail "Xvfb did not start"

@@ -10,8 +10,9 @@ if ! command -v Xvfb >/dev/null || ! command -v xclip >/dev/null; then
   exit 77
 fi
 fdfile=$(mktemp)
-# Xvfb picks a free display itself and writes its number, so parallel runs never clash.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$fdfile" 2>/dev/null &
+# Xvfb picks a free display itself and writes its number, so parallel runs never clash;
+# it never resets, so no client finds it in the middle of a reset.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$fdfile" 2>/dev/null &
 xpid=$!
 trap 'kill "$xpid" 2>/dev/null || true; wait "$xpid" 2>/dev/null || true; rm -f "$fdfile"' EXIT
 for _ in $(seq 100); do
